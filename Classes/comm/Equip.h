@@ -1,0 +1,57 @@
+/// The equipment table, and the bonuses that the five parts give at their stored levels.
+#pragma once
+
+#include <optional>
+
+#include "Classes/comm/GameIds.h"
+#include "Classes/comm/Wallet.h"
+
+/// One level of one part. Each part makes use of three of the five stats.
+struct EquipRow {
+    int attack = 0;
+    int blood = 0;
+    int armour = 0;
+    int mana = 0;
+    int criticalPercent = 0;
+    Price price;  ///< of the upgrade to this level
+};
+
+/// A missing or short row gives a fault and nothing.
+std::optional<EquipRow> readEquipRow(EQUIP_TYPE part, int level);
+
+/// The part's stored level; 0 before the first start.
+int equipLevel(EQUIP_TYPE part);
+
+/// Each getter refreshes its own part's three fields, with zeros when its row is missing.
+/// In the names, Hit is attack, HuJia armour, Magic mana and Baoji the critical chance (0 to 1).
+class Equip {
+public:
+    static Equip* SharedEquip();
+
+    void getShoes();
+    void getHead();
+    void getKuiJia();  ///< body armour
+    void getJieZhi();  ///< ring
+    void getWuQi();    ///< weapon
+    void refreshAll();
+
+    int iShoesMagic = 0;
+    int iShoesHit = 0;
+    int iShoesBlood = 0;
+
+    int iHeadBlood = 0;
+    int iHeadHuJia = 0;
+    float fHeadBaoji = 0;
+
+    int iKuiJiaHuJia = 0;
+    int iKuiJiaBlood = 0;
+    int iKuiJiaMagic = 0;
+
+    float fJieZhiBaoji = 0;
+    int iJieZhiMagic = 0;
+    int iJieZhiHit = 0;
+
+    int iWuQiHit = 0;
+    float fWuQiBaoji = 0;
+    int iWuQiHuJia = 0;
+};

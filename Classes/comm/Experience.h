@@ -1,0 +1,26 @@
+/// The hero's level and experience.
+#pragma once
+
+#include <optional>
+
+/// The stored hero level, kept within 1 and the highest level.
+int heroLevel();
+
+/// The experience needed to rise from `level` to the next. A missing row, or a need of 0 or less,
+/// gives a fault and nothing.
+std::optional<int> experienceNeeded(int level);
+
+/// What one grant did. The fractions say how full the bar of the level it began in is.
+struct ExperienceStep {
+    float fractionBefore = 0;
+    float fractionAfter = 0;
+    bool levelledUp = false;
+};
+
+/// Adds experience and raises the hero by at most one level. What is left over is stored as the
+/// experience of the new level, where a further grant (of 0, say) may raise the hero again.
+/// At the highest level nothing is gained.
+ExperienceStep grantExperience(int gain);
+
+/// How full the bar of the hero's level is, 0 to 1.
+float experienceFraction();

@@ -1,0 +1,39 @@
+/// The run-time state that screens share but do not store (jineng: skill).
+#pragma once
+
+#include <array>
+#include <atomic>
+
+#include "Classes/comm/GameIds.h"
+
+/// The Java part's answer to a recovery (fuhuo) purchase.
+enum FUHUO_RESULT : int { FUHUO_NONE, FUHUO_BOUGHT, FUHUO_DECLINED };
+
+class JiNeng {
+public:
+    static JiNeng* getJiNeng();
+
+    /// Gives every field its initial value, as in a new process.
+    void init();
+
+    // Only the game thread touches these.
+    std::array<bool, kMagicCount> bBeidongOk{};    ///< the passive magic is learned
+    std::array<bool, kMagicCount> bZhudongOn{};    ///< the active magic's effect is running
+    std::array<int, kSlotCount> iZhudongSlot{};    ///< the active magic in each battle slot
+    std::array<int, kSlotCount> iBeidongSlot{};    ///< the passive magic in each passive slot
+    std::array<int, kMagicCount> iZhudongMagic{};  ///< each active magic's mana cost
+    std::array<int, kMagicCount> iZhudongRound{};  ///< each active magic's cooldown in rounds
+    int zhuangbeiTableView = 0;  ///< above 3, the equipment table opens scrolled to its end
+    int iSUBday = 1;             ///< days since the last daily prize; the date is asked while > 0
+    ITEM_TYPE lastOrderedItem = ITEM_DUN;  ///< what the next item purchase is credited to
+
+    // Results that natives set on any thread. A screen takes one with `exchange`, so that none is
+    // lost between reading and clearing it.
+    std::atomic<bool> bPayBack = false;        ///< a purchase changed coins or diamonds
+    std::atomic<int> iFuhuoBack = FUHUO_NONE;  ///< see FUHUO_RESULT
+    std::atomic<int> bDaojuBack = 0;           ///< item (daoju) purchases not yet credited
+    std::atomic<bool> bShowPopAD = false;      ///< an interstitial advertisement is ready
+
+private:
+    JiNeng();
+};

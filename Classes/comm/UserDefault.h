@@ -1,0 +1,19 @@
+/// The game's one door to the persistent store. Every save is durable when it returns, and every
+/// function may be called on any thread. The keys are in Keys.h.
+#pragma once
+
+#include <string>
+
+class UserDefault {
+public:
+    static void saveBoolCf(const std::string& key, bool value);
+    static void saveIntCf(const std::string& key, int value);
+    static void saveFloatCf(const std::string& key, float value);
+
+    static bool getBoolCfgByKey(const std::string& key, bool fallback);
+    static int getIntCfgByKey(const std::string& key, int fallback = 0);
+    static float getFloatCfgByKey(const std::string& key, float fallback = 0.0f);
+
+    /// Adds to a stored int in one atomic step, stopping at the limits of int. Returns the sum.
+    static int addIntCf(const std::string& key, int amount, int fallback = 0);
+};
