@@ -1,0 +1,34 @@
+#include "tools/bake/Modules.h"
+
+#include <map>
+
+#include "tools/bake/pictures/Pictures.h"
+#include "tools/bake/texts/LanguageTables.h"
+
+namespace bake {
+namespace {
+
+struct Module {
+    const char* folder;  ///< Where its code lies, below tools/bake.
+    void (*plan)(Plan&);
+};
+
+/// A module that offers generated parts comes before those that draw with them.
+constexpr Module kModules[] = {
+    {"texts", planLanguageTables},
+    {"pictures", planPictures},
+};
+
+}  // namespace
+
+void planEverything(Plan& plan) {
+    const std::map<std::string, std::string> codeVersions = {
+#include "CodeVersions.inc"
+    };
+    for (const Module& module : kModules) {
+        plan.setCodeVersion(codeVersions.at("core") + codeVersions.at(module.folder));
+        plan.errors().attempt([&] { module.plan(plan); });
+    }
+}
+
+}  // namespace bake
