@@ -113,11 +113,11 @@ bool stepsBackInto(Vec2 tileCentre, Vec2 point) {
            std::abs(point.y - tileCentre.y) < kHalfRow;
 }
 
-Vec2 bubbleCentre(int cell, engine::Size bubble) {
+Vec2 bubbleCentre(int cell, Vec2 bubble) {
     const bool opensRight = cell % kColumns <= 2;
     const bool opensDown = row(cell) == 0;
-    return centre(cell) + Vec2{(opensRight ? bubble.width : -bubble.width) / 2,
-                               (opensDown ? -bubble.height : bubble.height) / 2};
+    return centre(cell) +
+           Vec2{(opensRight ? bubble.x : -bubble.x) / 2, (opensDown ? -bubble.y : bubble.y) / 2};
 }
 
 float refillStartY(int column) {

@@ -50,7 +50,7 @@ std::optional<LinkArrow> linkArrow(engine::Vec2 from, engine::Vec2 to);
 bool stepsBackInto(engine::Vec2 tileCentre, engine::Vec2 point);
 
 /// The centre of a bubble that has a corner on the cell and opens toward the board's middle.
-engine::Vec2 bubbleCentre(int cell, engine::Size bubble);
+engine::Vec2 bubbleCentre(int cell, engine::Vec2 bubble);
 
 /// A new tile that drops into the column of a removed one.
 struct Refill {
