@@ -1,0 +1,29 @@
+/// What a host hands to the engine. The host owns each service and keeps it alive for as long as
+/// the `Director` lives.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class AudioOutput;
+class HttpTransport;
+class JavaBridge;
+class Store;
+
+struct Services {
+    std::string contentFolder;
+    /// The device's language as a two-letter code.
+    std::string language = "en";
+    /// Where the date service answers.
+    std::string dateUrl;
+    Store* store = nullptr;
+    AudioOutput* audio = nullptr;
+    HttpTransport* http = nullptr;
+    JavaBridge* java = nullptr;
+};
+
+/// The services of the living `Director`. May be used on any thread.
+const Services& services();
+
+}  // namespace engine

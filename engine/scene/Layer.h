@@ -1,0 +1,69 @@
+/// Window-sized nodes: the scene at the root, and the layers that take input.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// The root of what the director shows.
+class Scene : public Node {
+public:
+    Scene();
+};
+
+/// A new scene that holds one layer.
+Ref<Scene> sceneOf(const Ref<Node>& layer);
+
+/// The finger, in window points.
+struct Touch {
+    Vec2 point;
+    /// Where it was at the event before this one, and where it went down.
+    Vec2 previous;
+    Vec2 start;
+};
+
+/// Whether a touch that a layer has claimed is still offered to the layers asked after it.
+enum class TouchClaim { Swallow, Share };
+
+/// A node of the window's size that is placed by its lower left corner and scales about its centre.
+class Layer : public Node {
+public:
+    Layer();
+
+    /// Receives touches while on the stage, hidden or not. The lower priority is asked first,
+    /// and among equals the layer that registered last: at this call, or else as it enters.
+    void listenToTouches(int priority, TouchClaim claim = TouchClaim::Swallow);
+    void stopListeningToTouches();
+    /// Has `onBackKey` called while on the stage.
+    void listenToBackKey();
+
+protected:
+    /// Returns true to claim the touch, and then hears of its moves and its end.
+    virtual bool onTouchBegan(const Touch& /*touch*/) { return true; }
+    virtual void onTouchMoved(const Touch& /*touch*/) {}
+    virtual void onTouchEnded(const Touch& /*touch*/) {}
+    /// Ends the touch in place of `onTouchEnded`; it must act on nothing.
+    virtual void onTouchCancelled(const Touch& /*touch*/) {}
+    virtual void onBackKey() {}
+
+private:
+    friend class InputDispatcher;
+
+    void stageChanged() final;
+
+    int touchPriority_ = 0;
+    TouchClaim touchClaim_ = TouchClaim::Swallow;
+    bool takesTouches_ = false;
+    bool takesBackKey_ = false;
+};
+
+/// A layer filled with one colour.
+class ColourLayer : public Layer {
+public:
+    ColourLayer(Colour colour, int opacity);
+
+protected:
+    void draw(Renderer& renderer, const Transform& toWindow) override;
+};
+
+}  // namespace engine
