@@ -101,6 +101,7 @@ public:
     /// The scaled and turned box in the parent's space, and in the window's.
     Rect bounds() const;
     Rect windowBounds() const;
+    Transform toParentTransform() const;
     Vec2 toWindow(Vec2 localPoint) const;
     Vec2 toLocal(Vec2 windowPoint) const;
 
@@ -157,7 +158,6 @@ private:
     /// Lets layers join and leave the input dispatch, whatever their subclasses override.
     virtual void stageChanged() {}
 
-    Transform toParentTransform() const;
     Transform toWindowTransform() const;
 
     Node* parent_ = nullptr;

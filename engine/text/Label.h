@@ -51,6 +51,8 @@ protected:
     void draw(Renderer& renderer, const Transform& toWindow) override;
 
 private:
+    float textHeight() const;
+
     Font& font_;
     float fontSize_;
     Vec2 box_{0, 0};
@@ -74,7 +76,7 @@ private:
     TextLayout layout_;
 };
 
-/// A text cut from a picture file of equal cells that hold consecutive characters. Its anchor is
+/// A text cut from a row of equal cells that hold consecutive characters. Its anchor is
 /// its lower left corner.
 class StripLabel : public TextNode {
 public:

@@ -57,6 +57,9 @@ private:
     /// The range of offsets along the axis at which the content fills the view.
     float lowestOffset() const;
     float highestOffset() const;
+    float pageOffset(int page) const { return -along(size()) * static_cast<float>(page); }
+    /// The present offset with another position along the axis.
+    Vec2 offsetAt(float position) const;
     void moveTo(Vec2 offset);
     void scrollBy(float distance);
     void coast();

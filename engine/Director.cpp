@@ -1,0 +1,166 @@
+#include "engine/Director.h"
+
+#include <algorithm>
+#include <cassert>
+#include <glm/common.hpp>
+
+#include "engine/Assets.h"
+#include "engine/actions/Scheduler.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/platform/Http.h"
+#include "engine/scene/InputDispatcher.h"
+#include "engine/scene/Stage.h"
+
+namespace engine {
+namespace {
+
+std::atomic<Director*> livingDirector = nullptr;
+
+}  // namespace
+
+Director& director() {
+    assert(livingDirector != nullptr);
+    return *livingDirector;
+}
+
+const Services& services() {
+    return director().services();
+}
+
+Assets& assets() {
+    return director().assets();
+}
+
+Vec2 windowSize() {
+    return director().designSize();
+}
+
+Director::Director(Services services)
+    : services_(std::move(services)),
+      renderer_(std::make_unique<Renderer>()),
+      assets_(std::make_unique<Assets>()),
+      scheduler_(std::make_unique<Scheduler>()),
+      input_(std::make_unique<InputDispatcher>()),
+      stage_(std::make_unique<Stage>()) {
+    assert(livingDirector == nullptr);
+    livingDirector = this;
+}
+
+Director::~Director() {
+    // Nodes call on the director as they leave and die, so they all go before its parts do.
+    stage_->clear();
+    if (services_.http) {
+        services_.http->cancelAll();
+    }
+    scheduler_->releaseRemoved();
+    application_.reset();
+    livingDirector = nullptr;
+}
+
+void Director::launch(std::unique_ptr<Application> application) {
+    application_ = std::move(application);
+    application_->launched();
+}
+
+void Director::resize(int width, int height) {
+    surfaceSize_ = {width, height};
+}
+
+void Director::setDesignSize(Vec2 size) {
+    designSize_ = size;
+}
+
+Rect Director::viewport() const {
+    if (surfaceSize_.x <= 0 || surfaceSize_.y <= 0) {
+        return Rect::at({0, 0}, designSize_);
+    }
+    const Vec2 fit = surfaceSize_ / designSize_;
+    const Vec2 size = glm::max(glm::round(designSize_ * std::min(fit.x, fit.y)), 1.0F);
+    return Rect::at(glm::floor((surfaceSize_ - size) * 0.5F), size);
+}
+
+Vec2 Director::toDesignPoint(Vec2 pixel) const {
+    const Rect area = viewport();
+    const Vec2 fromLowerLeft{pixel.x, std::max(surfaceSize_.y, area.height) - pixel.y};
+    return (fromLowerLeft - area.origin()) / area.size() * designSize_;
+}
+
+void Director::step(float seconds) {
+    if (inBackground_) {
+        return;
+    }
+    scheduler_->beginFrame();
+    stage_->advance(seconds);
+    if (services_.http) {
+        services_.http->poll();
+    }
+    scheduler_->advance(seconds);
+    scheduler_->releaseRemoved();
+}
+
+int Director::draw() {
+    renderer_->beginFrame(viewport(), designSize_);
+    stage_->draw(*renderer_);
+    return renderer_->endFrame();
+}
+
+bool Director::takesInput() const {
+    return !inBackground_ && !stage_->isFading();
+}
+
+void Director::touchDown(Vec2 point) {
+    if (takesInput()) {
+        input_->touchDown(point);
+    }
+}
+
+void Director::touchMove(Vec2 point) {
+    input_->touchMove(point);
+}
+
+void Director::touchUp(Vec2 point) {
+    input_->touchUp(point);
+}
+
+void Director::touchCancel() {
+    input_->touchCancel();
+}
+
+void Director::pressBack() {
+    if (takesInput()) {
+        input_->pressBack();
+    }
+}
+
+void Director::enterBackground() {
+    if (!std::exchange(inBackground_, true)) {
+        input_->touchCancel();
+        if (application_) {
+            application_->enteredBackground();
+        }
+    }
+}
+
+void Director::enterForeground() {
+    if (std::exchange(inBackground_, false) && application_) {
+        application_->enteredForeground();
+    }
+}
+
+void Director::runScene(const Ref<Scene>& scene) {
+    stage_->request(scene, std::nullopt);
+}
+
+void Director::fadeToScene(const Ref<Scene>& scene, float seconds, Colour colour) {
+    stage_->request(scene, Stage::Fade{seconds, colour});
+}
+
+Scene* Director::scene() const {
+    return stage_->scene();
+}
+
+bool Director::isSwitchingScene() const {
+    return stage_->isSwitching();
+}
+
+}  // namespace engine

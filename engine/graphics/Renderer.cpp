@@ -1,0 +1,288 @@
+#include "engine/graphics/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <glm/common.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/files/Image.h"
+
+namespace engine {
+namespace {
+
+/// Well within what 16-bit indexes reach.
+constexpr std::size_t kQuadsPerBatch = 4096;
+constexpr std::size_t kCornersPerQuad = 4;
+constexpr std::array<GLushort, 6> kQuadIndexes{0, 1, 2, 2, 1, 3};
+
+enum Attribute : GLuint { kPosition, kTexel, kColour };
+
+constexpr const char* kVertexShader = R"(
+    attribute vec2 position;
+    attribute vec2 texel;
+    attribute vec4 colour;
+    uniform vec2 designSize;
+    varying vec2 fragmentTexel;
+    varying vec4 fragmentColour;
+    void main() {
+        gl_Position = vec4(position / designSize * 2.0 - 1.0, 0.0, 1.0);
+        fragmentTexel = texel;
+        fragmentColour = colour;
+    })";
+
+constexpr const char* kFragmentShader = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D picture;
+    varying vec2 fragmentTexel;
+    varying vec4 fragmentColour;
+    void main() {
+        gl_FragColor = texture2D(picture, fragmentTexel) * fragmentColour;
+    })";
+
+void attachShader(GLuint program, GLenum type, const char* source) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint buildProgram() {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    glBindAttribLocation(program, kPosition, "position");
+    glBindAttribLocation(program, kTexel, "texel");
+    glBindAttribLocation(program, kColour, "colour");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) {
+        fault("the sprite shader does not build: is an OpenGL ES 2 context current?");
+    }
+    return program;
+}
+
+GLuint buildIndexBuffer() {
+    std::vector<GLushort> indexes;
+    indexes.reserve(kQuadsPerBatch * kQuadIndexes.size());
+    for (std::size_t quad = 0; quad < kQuadsPerBatch; ++quad) {
+        for (const GLushort corner : kQuadIndexes) {
+            indexes.push_back(quad * kCornersPerQuad + corner);
+        }
+    }
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indexes).size_bytes()),
+                 indexes.data(), GL_STATIC_DRAW);
+    return buffer;
+}
+
+void describeAttribute(Attribute attribute, GLint count, GLenum type, std::size_t stride,
+                       std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a pointer.
+    const auto* pointer = reinterpret_cast<const void*>(offset);
+    glVertexAttribPointer(attribute, count, type, type == GL_FLOAT ? GL_FALSE : GL_TRUE,
+                          static_cast<GLsizei>(stride), pointer);
+}
+
+/// With premultiplied colours, an alpha of 0 adds light and covers nothing. Additive and normal
+/// pictures therefore share one blend function, and one batch.
+std::array<std::uint8_t, 4> vertexColour(const Paint& paint) {
+    const auto faded = [&paint](int channel) -> std::uint8_t {
+        return channel * paint.opacity / kOpaque;
+    };
+    return {faded(paint.colour.r), faded(paint.colour.g), faded(paint.colour.b),
+            faded(paint.additive ? 0 : kOpaque)};
+}
+
+std::array<Vec2, 4> uprightTexels(const Rect& texels) {
+    const float bottom = texels.y + texels.height;
+    return {Vec2{texels.x, bottom}, Vec2{texels.right(), bottom}, Vec2{texels.x, texels.y},
+            Vec2{texels.right(), texels.y}};
+}
+
+/// Where a point of a picture lies in its texture.
+Vec2 texelOf(const Frame& frame, Vec2 point) {
+    const Vec2 inside = point - frame.trimmed.origin();
+    return frame.textureOrigin + (frame.rotated ? Vec2{inside.y, inside.x}
+                                                : Vec2{inside.x, frame.trimmed.height - inside.y});
+}
+
+}  // namespace
+
+Renderer::Renderer() : program_(buildProgram()), indexBuffer_(buildIndexBuffer()) {
+    glGenBuffers(1, &vertexBuffer_);
+    Image white(1, 1);
+    std::ranges::fill(white.bytes, kOpaque);
+    white_ = make<Texture>(white, PixelFormat::RGBA8888);
+    batch_.reserve(kQuadsPerBatch * kCornersPerQuad);
+}
+
+Renderer::~Renderer() {
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+    glUseProgram(0);
+    glDeleteProgram(program_);
+}
+
+void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {
+    viewport_ = viewport;
+    designSize_ = designSize;
+    clips_.assign(1, Rect::at({0, 0}, designSize));
+    drawCalls_ = 0;
+
+    // The context belongs to the host, so nothing is assumed of its state.
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DITHER);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
+               static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    glUseProgram(program_);
+    glUniform2f(glGetUniformLocation(program_, "designSize"), designSize.x, designSize.y);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    describeAttribute(kPosition, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    describeAttribute(kTexel, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, texel));
+    describeAttribute(kColour, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, colour));
+}
+
+int Renderer::endFrame() {
+    flush();
+    batchTexture_ = nullptr;
+    return drawCalls_;
+}
+
+void Renderer::drawPicture(const Frame& frame, const Rect& source, const Rect& target,
+                           const Transform& toWindow, const Paint& paint) {
+    const Rect part = intersection(source, frame.trimmed);
+    if (!frame.texture || part.isEmpty()) {
+        return;
+    }
+    const Vec2 stretch = target.size() / source.size();
+    const Rect partTarget = Rect::at(target.origin() + (part.origin() - source.origin()) * stretch,
+                                     part.size() * stretch);
+    const Corners texels{texelOf(frame, {part.x, part.y}), texelOf(frame, {part.right(), part.y}),
+                         texelOf(frame, {part.x, part.top()}),
+                         texelOf(frame, {part.right(), part.top()})};
+    addQuad(frame.texture, texels, partTarget, toWindow, paint);
+}
+
+void Renderer::drawTexels(const Ref<Texture>& texture, const Rect& texels, const Rect& target,
+                          const Transform& toWindow, const Paint& paint) {
+    if (texture) {
+        addQuad(texture, uprightTexels(texels), target, toWindow, paint);
+    }
+}
+
+void Renderer::fill(const Rect& target, const Transform& toWindow, const Paint& paint) {
+    drawTexels(white_, {0, 0, 1, 1}, target, toWindow, paint);
+}
+
+void Renderer::addQuad(const Ref<Texture>& texture, const Corners& texels, const Rect& target,
+                       const Transform& toWindow, const Paint& paint) {
+    if (paint.opacity <= 0 || intersection(apply(toWindow, target), clips_.back()).isEmpty()) {
+        return;
+    }
+    if (texture != batchTexture_ || batch_.size() == kQuadsPerBatch * kCornersPerQuad) {
+        flush();
+        batchTexture_ = texture;
+    }
+    batchBlends_ |= !texture->isOpaque() || paint.opacity < kOpaque || paint.additive;
+
+    const Corners corners{target.origin(), Vec2{target.right(), target.y},
+                          Vec2{target.x, target.top()}, Vec2{target.right(), target.top()}};
+    const auto colour = vertexColour(paint);
+    for (std::size_t i = 0; i < kCornersPerQuad; ++i) {
+        batch_.push_back({apply(toWindow, corners[i]), texels[i] / texture->size(), colour});
+    }
+}
+
+void Renderer::flush() {
+    if (batch_.empty()) {
+        return;
+    }
+    batchBlends_ ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, batchTexture_->handle());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(batch_).size_bytes()),
+                 batch_.data(), GL_STREAM_DRAW);
+    const std::size_t indexCount = batch_.size() / kCornersPerQuad * kQuadIndexes.size();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, nullptr);
+    ++drawCalls_;
+    batch_.clear();
+    batchBlends_ = false;
+}
+
+void Renderer::pushClip(const Rect& windowRect) {
+    flush();
+    clips_.push_back(intersection(clips_.back(), windowRect));
+    applyClip();
+}
+
+void Renderer::popClip() {
+    flush();
+    clips_.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip() const {
+    if (clips_.size() == 1) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Rect& clip = clips_.back();
+    const Vec2 toPixels = viewport_.size() / designSize_;
+    const glm::ivec2 low = glm::round(viewport_.origin() + clip.origin() * toPixels);
+    const glm::ivec2 high =
+        glm::round(viewport_.origin() + (clip.origin() + clip.size()) * toPixels);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+void Renderer::pushHoles(std::span<const PlacedRect> holes) {
+    flush();
+    const GLuint bit = 1U << holeLevels_++;
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(bit);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    // Every fragment fails the test, so the holes mark the stencil and paint nothing.
+    glStencilFunc(GL_NEVER, static_cast<GLint>(bit), bit);
+    glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
+    for (const PlacedRect& hole : holes) {
+        fill(hole.rect, hole.toWindow, {});
+    }
+    flush();
+    applyHoles();
+}
+
+void Renderer::popHoles() {
+    flush();
+    --holeLevels_;
+    applyHoles();
+}
+
+void Renderer::applyHoles() const {
+    if (holeLevels_ == 0) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glStencilFunc(GL_EQUAL, 0, (1U << holeLevels_) - 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+}  // namespace engine
