@@ -53,10 +53,11 @@ public:
     bool spend(std::string_view key, int amount, int initial = 0);
 
 private:
-    // Both expect the mutex to be held.
+    // These expect the mutex to be held.
     template <class T>
     std::optional<T> find(std::string_view key) const;
     void write(std::string_view key, StoredValue value);
+    void flush();
 
     mutable std::mutex mutex_;
     std::unique_ptr<SaveFile> file_;

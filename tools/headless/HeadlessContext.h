@@ -1,0 +1,25 @@
+/// An OpenGL ES 2 context with a stencil buffer that needs no display.
+#pragma once
+
+#include "tools/headless/Screenshot.h"
+
+/// Current on the constructing thread for as long as it lives.
+class HeadlessContext {
+public:
+    /// Throws std::runtime_error if the machine offers no such context.
+    HeadlessContext(int width, int height);
+    HeadlessContext(const HeadlessContext&) = delete;
+    HeadlessContext& operator=(const HeadlessContext&) = delete;
+    ~HeadlessContext();
+
+    /// Returns when everything asked for so far has been drawn.
+    void finish() const;
+
+    Screenshot capture() const;
+
+private:
+    int width_;
+    int height_;
+    void* surface_ = nullptr;  // EGL's handles, which are plain pointers.
+    void* context_ = nullptr;
+};
