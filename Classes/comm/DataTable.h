@@ -2,11 +2,14 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+class PropertyList;
+}
 
 /// One row, cut into fields. A field that is not there reads as empty or 0.
 class DataRow {
@@ -27,7 +30,7 @@ private:
     std::vector<std::string> fields_;
 };
 
-/// A table as read from its file. Keep one while reading several rows.
+/// A view of one table. It is cheap to make: the engine parses each file once.
 class DataTable {
 public:
     /// A missing or malformed file gives a fault and a table without rows.
@@ -43,5 +46,5 @@ public:
 
 private:
     std::string file_;
-    std::map<std::string, std::string> rows_;
+    const engine::PropertyList* rows_;
 };

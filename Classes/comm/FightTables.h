@@ -1,9 +1,8 @@
-/// The tables that lay out the areas and their fights, as far as several screens read them.
+/// The tables that describe each fight, which the battle and its result screens both read.
 #pragma once
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "Classes/comm/DataTable.h"
 
@@ -21,21 +20,3 @@ std::optional<DataRow> readFightRow(bool dungeon, int level, int entry);
 
 /// The landscape behind the fights of an area, and behind their results.
 std::string fightBackgroundFile(int level);
-
-/// A fight, chest or recovery station. Points lie in the level selection's 640 x 1136 space.
-struct AreaEntry {
-    int kind = 0;  ///< see LEVEL_ENTRY
-    float x = 0;
-    float y = 0;
-    int coins = 0;  ///< in a chest
-};
-
-struct AreaLayout {
-    int battleCount = 0;
-    float startX = 0;  ///< where the hero stands on the first visit
-    float startY = 0;
-    std::vector<AreaEntry> entries;  ///< entry k is element k - 1
-};
-
-/// A missing area gives a fault and a layout without entries.
-AreaLayout readAreaLayout(int areaTag);

@@ -16,4 +16,12 @@ public:
 
     /// Adds to a stored int in one atomic step, stopping at the limits of int. Returns the sum.
     static int addIntCf(const std::string& key, int amount, int fallback = 0);
+    /// Takes from a stored int in one atomic step, if it holds that much.
+    static bool spendIntCf(const std::string& key, int amount, int fallback = 0);
 };
+
+/// Whether the guide or tutorial with this flag runs. The start scene stores every such flag;
+/// one that is absent counts as set.
+inline bool isFlagSet(const std::string& key) {
+    return UserDefault::getBoolCfgByKey(key, true);
+}

@@ -1,0 +1,96 @@
+#include "Classes/comm/Achievements.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+
+#include "Classes/comm/CommFunc.h"
+#include "Classes/comm/DataTable.h"
+#include "Classes/comm/Keys.h"
+#include "Classes/comm/Numbers.h"
+#include "Classes/comm/SucItem.h"
+#include "Classes/comm/UserDefault.h"
+
+namespace {
+
+// clang-format off
+constexpr std::array<int, kAchievementCount> kGoals = {
+    1,                               // the first win
+    10, 20, 30, 40, 50,              // hero levels
+    5, 5, 5, 5,                      // all five parts at a level
+    1, 1,                            // the first chest and recovery station
+    1, 1, 1, 1,                      // the first link of each kind
+    10000, 10000, 10000, 10000,      // tiles of each kind
+    1, 100, 500,                     // magic tiles defused
+    1, 1,                            // wins unhurt and on the brink
+    500, 500, 500, 500, 500,         // uses of each item
+    11, 11, 11, 11,                  // magics learned and mastered
+    1, 1000, 5000, 20000,            // diamonds bought
+    50000, 150000, 500000, 1000000,  // coins earned
+    1,                               // the first full-star prize
+    150, 150, 150,                   // first clears at each difficulty
+    30,                              // dungeon tasks
+    30, 100,                         // recoveries
+    49,                              // all the others
+};
+// clang-format on
+
+enum Field : std::size_t { kTitle, kDescription, kReward, kTarget, kFields };
+
+}  // namespace
+
+namespace achievements {
+
+int state(ACHIEVE_ID id) {
+    return UserDefault::getIntCfgByKey(keys::achievementState(id), ACHIEVE_RUNNING);
+}
+
+int progress(ACHIEVE_ID id) {
+    return UserDefault::getIntCfgByKey(keys::achievementProgress(id));
+}
+
+int goal(ACHIEVE_ID id) {
+    return kGoals[id];
+}
+
+void add(ACHIEVE_ID id, int amount, engine::Node* screen) {
+    set(id, truncateToInt(static_cast<double>(progress(id)) + amount), screen);
+}
+
+void set(ACHIEVE_ID id, int value, engine::Node* screen) {
+    if (state(id) != ACHIEVE_RUNNING) {
+        return;
+    }
+    UserDefault::saveIntCf(keys::achievementProgress(id), std::min(value, goal(id)));
+    if (value < goal(id)) {
+        return;
+    }
+    UserDefault::saveIntCf(keys::achievementState(id), ACHIEVE_REACHED);
+    if (screen) {
+        screen->add(SucItem::create(id), SucItem::kZ);
+    }
+}
+
+void countCoins(int coins) {
+    for (int id = ACHIEVE_COINS_50000; id <= ACHIEVE_COINS_1000000; ++id) {
+        add(static_cast<ACHIEVE_ID>(id), coins, nullptr);
+    }
+}
+
+int claimableCount() {
+    int count = 0;
+    for (int id = 0; id < kAchievementCount; ++id) {
+        count += state(static_cast<ACHIEVE_ID>(id)) == ACHIEVE_REACHED ? 1 : 0;
+    }
+    return count;
+}
+
+AchievementRow readRow(ACHIEVE_ID id) {
+    const DataRow row = DataTable(CommFunc::getLocalDictionary("stormhollow_achieve"))
+                            .row(fmt::format("level_{}", static_cast<int>(id)), kFields, "/")
+                            .value_or(DataRow{});
+    return {row.text(kTitle), row.text(kDescription), row.integer(kReward), row.integer(kTarget)};
+}
+
+}  // namespace achievements

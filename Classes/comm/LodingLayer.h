@@ -1,0 +1,34 @@
+/// The overlay that covers a screen, and takes every touch, while the screen loads.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Label;
+class ProgressBar;
+}  // namespace engine
+
+inline constexpr int TAG_LODING_LAYER = 111111;
+
+class LodingLayer : public engine::Layer {
+public:
+    /// Covers `screen` with a new overlay.
+    static void show(engine::Node& screen);
+    /// Calls `setLodingPro` on the screen's overlay, if it still has one.
+    static void report(engine::Node& screen, float fraction);
+
+    LodingLayer();
+
+    /// Shows the progress, 0 to 1. A second after a report of exactly 1 the overlay is gone.
+    void setLodingPro(float fraction);
+
+protected:
+    void onExit() override;
+
+private:
+    void showPercent(float percent);
+    void callBack();
+
+    engine::ProgressBar* bar_;
+    engine::Label* label_;
+};

@@ -1,0 +1,63 @@
+#include "Classes/comm/MagicTable.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "Classes/comm/CommFunc.h"
+#include "Classes/comm/Keys.h"
+#include "Classes/comm/UserDefault.h"
+
+namespace {
+
+constexpr std::size_t kHeroLevelColumn = 3;
+constexpr std::size_t kManaColumn = 5;  // of the active table only
+// In both tables the diamond price follows the coin price, and is the last column read.
+constexpr std::size_t kActiveCoinColumn = 7;
+constexpr std::size_t kPassiveCoinColumn = 4;
+
+const char* pinyinOf(MAGIC_KIND kind) {
+    return kind == ZHUDONG_SCENE ? "zhudong" : "beidong";
+}
+
+std::array<std::string, kMagicCount> readNames(const DataTable& table, MAGIC_KIND kind,
+                                               const char* look) {
+    const std::string key = fmt::format("{}pic_{}_name", pinyinOf(kind), look);
+    const DataRow row = table.row(key, kMagicCount).value_or(DataRow{});
+    std::array<std::string, kMagicCount> names;
+    for (std::size_t magic = 0; magic < names.size(); ++magic) {
+        names[magic] = row.text(magic);
+    }
+    return names;
+}
+
+}  // namespace
+
+MagicTable::MagicTable(MAGIC_KIND kind)
+    : kind_(kind),
+      table_(CommFunc::getLocalDictionary(fmt::format("jineng_{}_item", pinyinOf(kind)))) {}
+
+std::optional<MagicRow> MagicTable::row(int magic, int level) const {
+    const bool active = kind_ == ZHUDONG_SCENE;
+    const std::size_t coinColumn = active ? kActiveCoinColumn : kPassiveCoinColumn;
+    const auto fields = table_.row(fmt::format("jineng_{}_{}", magic, level), coinColumn + 2);
+    if (!fields) {
+        return std::nullopt;
+    }
+    return MagicRow{.heroLevel = fields->integer(kHeroLevelColumn),
+                    .manaCost = active ? fields->integer(kManaColumn) : 0,
+                    .price = {fields->integer(coinColumn), fields->integer(coinColumn + 1)}};
+}
+
+MagicPictures readMagicPictures(const DataTable& table, MAGIC_KIND kind) {
+    return {readNames(table, kind, "open"), readNames(table, kind, "close")};
+}
+
+std::string magicLevelKey(MAGIC_KIND kind, int magic) {
+    return kind == ZHUDONG_SCENE ? keys::activeMagicLevel(magic) : keys::passiveMagicLevel(magic);
+}
+
+int magicLevel(MAGIC_KIND kind, int magic) {
+    return std::clamp(UserDefault::getIntCfgByKey(magicLevelKey(kind, magic)), 0,
+                      maxMagicLevel(kind, magic));
+}

@@ -1,0 +1,135 @@
+#include "Classes/comm/WCScene.h"
+
+#include <utility>
+
+#include "Classes/comm/Achievements.h"
+#include "Classes/comm/GameManager.h"
+#include "Classes/comm/JiNeng.h"
+#include "Classes/comm/Keys.h"
+#include "Classes/comm/SoundManager.h"
+#include "Classes/comm/UserDefault.h"
+#include "Classes/comm/Widgets.h"
+#include "engine/Assets.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kStartingCoins = 200;
+constexpr int kStartingStock = 3;
+/// Long ago, so that the first day played brings a prize.
+constexpr int kStartingPrizeYear = 2014;
+constexpr int kStepDismissed = 1000;
+constexpr int kStepNotStarted = -1;
+
+/// Stores the starting value of a key that is absent. Adding nothing does that in one step, which
+/// cannot undo a grant that a native makes meanwhile.
+void keepOr(const char* key, int startingValue) {
+    UserDefault::addIntCf(key, 0, startingValue);
+}
+
+void clearFlags(std::initializer_list<const char*> flags) {
+    for (const char* flag : flags) {
+        UserDefault::saveBoolCf(flag, false);
+    }
+}
+
+void giveStartingValues() {
+    keepOr(keys::kCoins, kStartingCoins);
+    keepOr(keys::kDiamonds, 0);
+    for (const char* stock : keys::kItemStock) {
+        keepOr(stock, kStartingStock);
+    }
+    keepOr(keys::kPrizeStreak, 0);
+    keepOr(keys::kLastPrizeDate.day, 1);
+    keepOr(keys::kLastPrizeDate.month, 1);
+    keepOr(keys::kLastPrizeDate.year, kStartingPrizeYear);
+    keepOr(keys::kHeroLevel, 1);
+    keepOr(keys::kHeroExperience, 0);
+    for (const char* level : keys::kEquipLevel) {
+        keepOr(level, 1);
+    }
+    keepOr(keys::kSelectedArea[0], kFirstArea);
+    keepOr(keys::kSelectedArea[1], kFirstAreaOfPage2);
+}
+
+void giveStartingMagic() {
+    UserDefault::saveIntCf(keys::kActiveSlot[0], HERO_ZHUDONG_ZHIREZHIJIAN);
+    const std::string levelKey = keys::activeMagicLevel(HERO_ZHUDONG_ZHIREZHIJIAN);
+    if (UserDefault::getIntCfgByKey(levelKey) < 1) {
+        UserDefault::saveIntCf(levelKey, 1);
+        // The magic screen counts only the ten that it teaches itself.
+        achievements::add(ACHIEVE_ACTIVE_LEARNED, 1, nullptr);
+    }
+    for (int magic = 0; magic < kMagicCount; ++magic) {
+        UserDefault::saveBoolCf(keys::passiveMagicLearned(magic), false);
+    }
+}
+
+/// Runs at every start until the first fight is won.
+void setUpFirstRun() {
+    giveStartingValues();
+    giveStartingMagic();
+    UserDefault::saveBoolCf(keys::kMusic, true);
+    UserDefault::saveIntCf(keys::kMapPage, kFirstArea);
+    UserDefault::saveIntCf(keys::entryState(kFirstArea, 1), LEVEL_STATE_OPEN);
+    UserDefault::saveIntCf(keys::kLastFightArea, kFirstArea);
+    UserDefault::saveIntCf(keys::kIsSecondStep, 0);
+    UserDefault::saveIntCf(keys::kIsThirdStep, 0);
+    UserDefault::saveBoolCf(keys::kTeaching, true);
+    clearFlags({keys::kIsSecond, keys::kIsThird, keys::kBerserkTaught, keys::kRecoveryGuideDone,
+                keys::kHeroNewLook, keys::kDifficultiesOpened});
+}
+
+/// No guide survives a restart half-way.
+void resetGuides() {
+    for (const auto& [flag, step] : {std::pair(keys::kIsSecond, keys::kIsSecondStep),
+                                     std::pair(keys::kIsThird, keys::kIsThirdStep)}) {
+        if (isFlagSet(flag)) {
+            UserDefault::saveBoolCf(flag, false);
+            UserDefault::saveIntCf(step, kStepDismissed);
+        }
+    }
+    clearFlags({keys::kLevelTwoHelp, keys::kLevelThreeHelp, keys::kLevelFourHelp,
+                keys::kRecoveryGuide, keys::kChestGuide, keys::kEquipGuide, keys::kMagicGuide,
+                keys::kBerserkGuide, keys::kBerserkTeach, keys::kAreaJustOpened});
+    UserDefault::saveIntCf(keys::kMagicGuideStep, kStepNotStarted);
+    UserDefault::saveIntCf(keys::kBerserkGuideStep, kStepNotStarted);
+}
+
+}  // namespace
+
+Ref<Scene> WCScene::scene() {
+    return sceneOf(make<WCScene>());
+}
+
+WCScene::WCScene() {
+    Sprite* picture = add(make<Sprite>(assets().picture("welcome1_5.png")));
+    picture->setPosition(windowCentre());
+    if (picture->width() > 0 && picture->height() > 0) {
+        picture->setScale(windowSize() / picture->size());
+    }
+    run(sequence(call(initSystem), call(goMain)));
+}
+
+void WCScene::initSystem() {
+    SoundManager::sharedSoundManager()->initData();
+    if (isFlagSet(keys::kIsFirst)) {
+        setUpFirstRun();
+    }
+
+    UserDefault::saveBoolCf(keys::kVideo, true);
+    resetGuides();
+    for (int magic = 0; magic < kMagicCount; ++magic) {
+        JiNeng::getJiNeng()->bBeidongOk[magic] =
+            UserDefault::getBoolCfgByKey(keys::passiveMagicLearned(magic), false);
+    }
+    if (UserDefault::getBoolCfgByKey(keys::kIsFirstOver, false)) {
+        UserDefault::saveBoolCf(keys::kIsFirst, false);
+    }
+    UserDefault::saveBoolCf(keys::kIsFirstOver, false);
+}
+
+void WCScene::goMain() {
+    GameManager::sharedGameManager()->runSceneWithID(SCENE_MAIN);
+}

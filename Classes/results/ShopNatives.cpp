@@ -1,0 +1,20 @@
+#include "Classes/results/ShopNatives.h"
+
+#include "Classes/comm/JiNeng.h"
+#include "Classes/comm/Wallet.h"
+#include "Classes/results/ShopPacks.h"
+
+namespace natives {
+
+void payBack(int packType) {
+    const bool known = packType >= 0 && packType < std::ssize(kShopPacks);
+    wallet::addCoins(known ? kShopPacks[packType].coins : 0);
+    wallet::addDiamonds(known ? kShopPacks[packType].diamonds : 0);
+    JiNeng::getJiNeng()->bPayBack = true;
+}
+
+void payBackDaoju() {
+    ++JiNeng::getJiNeng()->bDaojuBack;
+}
+
+}  // namespace natives
