@@ -3,6 +3,7 @@
 #include <map>
 
 #include "tools/bake/pictures/Pictures.h"
+#include "tools/bake/tables/Tables.h"
 #include "tools/bake/texts/LanguageTables.h"
 
 namespace bake {
@@ -16,6 +17,7 @@ struct Module {
 /// A module that offers generated parts comes before those that draw with them.
 constexpr Module kModules[] = {
     {"texts", planLanguageTables},
+    {"tables", planTables},
     {"pictures", planPictures},
 };
 
