@@ -22,6 +22,7 @@ public:
     /// Replaces the scrolled node. Its size must be final: it fixes the number of pages.
     void setContainer(const Ref<Node>& container);
     Node* container() const { return container_; }
+    Axis axis() const { return axis_; }
     /// Whether the content can be pulled beyond its ends and springs back. At first it can.
     void setBouncing(bool bouncing) { bouncing_ = bouncing; }
 

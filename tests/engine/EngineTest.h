@@ -1,0 +1,45 @@
+/// A director on a small headless surface, with an empty scene and a content folder of its own.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Director.h"
+#include "engine/scene/Layer.h"
+#include "tools/headless/HeadlessContext.h"
+#include "tools/headless/TemporaryFolder.h"
+
+class EngineTest : public testing::Test {
+protected:
+    static constexpr int kSide = 200;
+
+    EngineTest();
+    /// Fails on any fault that the test has not taken.
+    ~EngineTest() override;
+
+    void step(int frames = 1);
+    Screenshot shot();
+    void tap(engine::Vec2 point);
+    /// In ten even moves.
+    void drag(engine::Vec2 from, engine::Vec2 to);
+
+    void writeFile(const std::string& name, const std::string& bytes) const;
+    /// A PNG drawn in letters, from the top row: R, G, B, W, '.' for clear and 'r' for half-clear
+    /// red. Each letter is a square of `zoom` pixels.
+    static std::string png(const std::vector<std::string>& rows, int zoom = 10);
+    static std::string plist(const std::string& dictionaryBody);
+
+    HeadlessContext context{kSide, kSide};
+    TemporaryFolder content;
+    engine::Director director;
+    engine::Scene* scene = nullptr;
+};
+
+/// The letter of the nearest colour: R, G, B, W, or '.' for black.
+char letterOf(Pixel pixel);
+
+/// A grid of squares of `zoom` pixels from the lower left corner, in letters, from the top row.
+std::vector<std::string> lettersOf(const Screenshot& shot, int columns, int rows, int zoom = 10);

@@ -1,0 +1,114 @@
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/TableView.h"
+#include "tests/engine/EngineTest.h"
+
+#include <fmt/core.h>
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+Ref<Node> box(Vec2 size) {
+    auto node = make<Node>();
+    node->setSize(size);
+    return node;
+}
+
+class Widgets : public EngineTest, public TableSource {
+protected:
+    Ref<SpriteItem> item(const char* name) {
+        return make<SpriteItem>(box({40, 40}), box({40, 40}),
+                                [this, name](MenuItem&) { events.emplace_back(name); });
+    }
+
+    int cellCount() const override { return 20; }
+    Vec2 cellSize() const override { return {100, 40}; }
+    void buildCell(TableCell& /*cell*/) override {}
+    void cellHighlighted(TableCell& cell, Vec2 /*point*/) override {
+        events.push_back(fmt::format("on {}", cell.index()));
+    }
+    void cellUnhighlighted(TableCell& /*cell*/) override { events.emplace_back("off"); }
+    void cellTouched(TableCell& cell, Vec2 point) override {
+        events.push_back(fmt::format("touched {} at {} {}", cell.index(), point.x, point.y));
+    }
+
+    std::vector<std::string> take() { return std::exchange(events, {}); }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(Widgets, AMenuItemActsWhenTheFingerIsLiftedOnIt) {
+    Menu* menu = scene->add(make<Menu>());
+    menu->setPosition({100, 100});
+    SpriteItem* left = menu->add(item("left"));
+    SpriteItem* right = menu->add(item("right"));
+    menu->arrangeInRow(20);
+
+    director.touchDown({70, 100});
+    EXPECT_TRUE(left->pressedPicture()->isVisible());
+    director.touchCancel();
+    EXPECT_FALSE(left->pressedPicture()->isVisible());
+    drag({70, 100}, {70, 10});
+    EXPECT_THAT(take(), ElementsAre());
+
+    tap({70, 100});
+    drag({70, 100}, {130, 100});
+    EXPECT_THAT(take(), ElementsAre("left", "right"));
+
+    left->setVisible(false);
+    right->setEnabled(false);
+    tap({70, 100});
+    tap({130, 100});
+    EXPECT_THAT(take(), ElementsAre());
+}
+
+TEST_F(Widgets, AToggleMovesOnBeforeItReports) {
+    std::vector<int> reported;
+    const auto report = [&reported](MenuItem& toggle) {
+        reported.push_back(static_cast<ToggleItem&>(toggle).selectedIndex());
+    };
+    scene->add(make<Menu>())
+        ->add(make<ToggleItem>(std::vector<Ref<MenuItem>>{item("on"), item("off")}, report));
+    tap({5, 5});
+    tap({5, 5});
+    EXPECT_THAT(reported, ElementsAre(1, 0));
+}
+
+TEST_F(Widgets, ASwipeTurnsExactlyOnePage) {
+    ScrollView* view = scene->add(make<ScrollView>(Vec2{kSide, kSide}, Axis::Horizontal));
+    view->setProof(true);
+    view->setBouncing(false);
+    view->setContainer(box({3 * kSide, kSide}));
+    std::vector<int> reported;
+    view->scrollViewProof = [&reported](int page) { reported.push_back(page); };
+
+    const struct {
+        float travel;
+        int page;
+    } swipes[] = {{150, 0}, {-90, 0}, {-150, 1}, {-190, 2}, {-150, 2}, {101, 1}};
+    for (const auto [travel, page] : swipes) {
+        drag({100, 50}, {100 + travel, 50});
+        step(120);
+        EXPECT_EQ(view->getiCurPosition(), page) << travel;
+        EXPECT_EQ(view->offset().x, -kSide * page) << travel;
+    }
+    EXPECT_THAT(reported, ElementsAre(1, 2, 1));
+}
+
+TEST_F(Widgets, ATableTellsTapsFromScrolls) {
+    TableView* table = scene->add(make<TableView>(*this, Vec2{100, 100}));
+    table->setPosition({50, 50});
+    tap({80, 80});
+    EXPECT_THAT(take(), ElementsAre("on 1", "off", "touched 1 at 30 10"));
+
+    drag({80, 60}, {80, 460});
+    step(200);
+    EXPECT_THAT(take(), ElementsAre("on 2", "off"));
+    EXPECT_EQ(table->offset().y, 0) << "it bounces back to its end";
+    EXPECT_EQ(table->cell(0), nullptr);
+    tap({80, 55});
+    EXPECT_THAT(take(), ElementsAre("on 19", "off", "touched 19 at 30 5"));
+}
+
+}  // namespace
