@@ -47,19 +47,22 @@ BitmapFont::BitmapFont(std::string_view file) : file_(file) {
 bool BitmapFont::parse(std::string_view text) {
     std::string_view textureFile;
     int declaredGlyphs = 1;
+    float density = 1;
     while (!text.empty()) {
         const std::string_view line = text.substr(0, text.find('\n'));
         text.remove_prefix(std::min(line.size() + 1, text.size()));
         if (line.starts_with("common ")) {
-            lineHeight_ = static_cast<float>(number(line, "lineHeight"));
+            density = static_cast<float>(std::max(1, number(line, "density")));
+            lineHeight_ = static_cast<float>(number(line, "lineHeight")) / density;
         } else if (line.starts_with("page ")) {
             textureFile = field(line, "file");
         } else if (line.starts_with("chars ")) {
             declaredGlyphs = number(line, "count");
         } else if (line.starts_with("char ") && !field(line, "xadvance").empty()) {
-            glyphs_[number(line, "id")] = {
-                Rect::at(pair(line, "x", "y"), pair(line, "width", "height")),
-                pair(line, "xoffset", "yoffset"), static_cast<float>(number(line, "xadvance"))};
+            const Vec2 size = pair(line, "width", "height");
+            glyphs_[number(line, "id")] = {Rect::at(pair(line, "x", "y"), size), size / density,
+                                           pair(line, "xoffset", "yoffset") / density,
+                                           static_cast<float>(number(line, "xadvance")) / density};
         }
     }
     if (textureFile.empty()) {

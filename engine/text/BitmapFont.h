@@ -1,4 +1,7 @@
 /// A font of ready-made pictures: a BMFont text file and its one texture.
+///
+/// The "common" line may add `density=N`: the file's lengths are then N to a point, which keeps
+/// a font sharp that is drawn enlarged.
 #pragma once
 
 #include <string>
@@ -13,6 +16,7 @@ class BitmapFont : public Object {
 public:
     struct Glyph {
         Rect texels;
+        Vec2 size;
         /// From the pen at the top of the line to the picture's upper left corner; y goes down.
         Vec2 offset;
         float advance = 0;

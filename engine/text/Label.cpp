@@ -112,11 +112,9 @@ void BitmapLabel::draw(Renderer& renderer, const Transform& toWindow) {
         const float left = (width() - line.width) / 2;
         for (const auto& [character, x] : line.glyphs) {
             const BitmapFont::Glyph& glyph = font_->glyph(character);
-            const Vec2 corner{left + x + glyph.offset.x,
-                              top - glyph.offset.y - glyph.texels.height};
-            renderer.drawTexels(font_->texture(), glyph.texels,
-                                Rect::at(corner, glyph.texels.size()), toWindow,
-                                {colour(), opacity()});
+            const Vec2 corner{left + x + glyph.offset.x, top - glyph.offset.y - glyph.size.y};
+            renderer.drawTexels(font_->texture(), glyph.texels, Rect::at(corner, glyph.size),
+                                toWindow, {colour(), opacity()});
         }
         top -= font_->lineHeight();
     }

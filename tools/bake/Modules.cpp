@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "tools/bake/fonts/Fonts.h"
 #include "tools/bake/pictures/Pictures.h"
 #include "tools/bake/tables/Tables.h"
 #include "tools/bake/texts/LanguageTables.h"
@@ -17,6 +18,7 @@ struct Module {
 /// A module that offers generated parts comes before those that draw with them.
 constexpr Module kModules[] = {
     {"texts", planLanguageTables},
+    {"fonts", planFonts},
     {"tables", planTables},
     {"pictures", planPictures},
 };
