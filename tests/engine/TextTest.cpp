@@ -94,4 +94,14 @@ TEST_F(Text, BitmapFontsAndStripsPickTheirCells) {
     EXPECT_THAT(lettersOf(shot(), 4, 3), ElementsAre("R...", "..B.", "B.RG"));
 }
 
+TEST_F(Text, ADenseBitmapFontIsDrawnThatMuchSmaller) {
+    writeFile("cells.png", png({"RB"}, 20));
+    writeFile("cells.fnt",
+              "common lineHeight=40 density=2\npage id=0 file=\"cells.png\"\nchars count=2\n"
+              "char id=97 x=0 y=0 width=20 height=20 xoffset=0 yoffset=0 xadvance=40\n"
+              "char id=98 x=20 y=0 width=20 height=20 xoffset=0 yoffset=20 xadvance=20\n");
+    scene->add(make<BitmapLabel>("ab", "cells.fnt"))->setPosition({15, 20});
+    EXPECT_THAT(lettersOf(shot(), 4, 3), ElementsAre("R...", "..B.", "...."));
+}
+
 }  // namespace
