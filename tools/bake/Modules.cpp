@@ -3,6 +3,7 @@
 #include <map>
 
 #include "tools/bake/fonts/Fonts.h"
+#include "tools/bake/characters/Characters.h"
 #include "tools/bake/pictures/Pictures.h"
 #include "tools/bake/tables/Tables.h"
 #include "tools/bake/texts/LanguageTables.h"
@@ -21,6 +22,7 @@ constexpr Module kModules[] = {
     {"fonts", planFonts},
     {"tables", planTables},
     {"pictures", planPictures},
+    {"characters", planCharacters},
 };
 
 }  // namespace

@@ -14,6 +14,8 @@ class Palette {
 public:
     void load(const std::filesystem::path& path);
 
+    bool contains(const std::string& name) const { return colours_.contains(name); }
+
     /// The colour of a palette name or of "#rrggbb"; anything else is an error at `usedAt`.
     Pixel colour(const std::string& name, const Location& usedAt) const;
 

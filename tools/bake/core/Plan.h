@@ -31,6 +31,8 @@ public:
 
     /// Two frames or two files of one name are an error.
     void addPicture(Picture picture);
+    /// A picture that appears on contact sheets but is not baked.
+    void addPreview(Picture picture) { pictures_.push_back(std::move(picture)); }
     void addJob(Job job);
     /// For a file that is quick to make.
     void addFile(std::string name, std::string data, Location where);
