@@ -72,7 +72,7 @@ void set(ACHIEVE_ID id, int value, engine::Node* screen) {
     }
 }
 
-void countCoins(int coins) {
+void SuccessJinBi(int coins) {
     for (int id = ACHIEVE_COINS_50000; id <= ACHIEVE_COINS_1000000; ++id) {
         add(static_cast<ACHIEVE_ID>(id), coins, nullptr);
     }

@@ -89,8 +89,8 @@ void add(ACHIEVE_ID id, int amount, engine::Node* screen);
 /// The same for progress that is observed rather than counted, such as the hero's level.
 void set(ACHIEVE_ID id, int value, engine::Node* screen);
 
-/// Counts coins just earned toward the four coin achievements, which show no banner.
-void countCoins(int coins);
+/// Counts coins (jinbi) just earned toward the four coin achievements, which show no banner.
+void SuccessJinBi(int coins);
 
 /// How many rewards wait to be claimed.
 int claimableCount();

@@ -1,10 +1,16 @@
 #include "Classes/comm/GameManager.h"
 
 #include "Classes/comm/WCScene.h"
+#include "Classes/results/FailScene.h"
+#include "Classes/results/ShopScene.h"
+#include "Classes/results/SuccessScene.h"
+#include "Classes/results/WinScene.h"
 #include "engine/Director.h"
 #include "engine/core/Log.h"
 
 namespace {
+
+constexpr float kFadeSeconds = 1;
 
 void refuse(SCENE_ID id) {
     engine::log("Unknown Scene ID {}", static_cast<int>(id));
@@ -25,6 +31,7 @@ void GameManager::show(SCENE_ID id, Factory factory, Args... args) {
 
 void GameManager::runSceneWithID(SCENE_ID id) {
     switch (id) {
+        case SCENE_SUCCESS: return show(id, SuccessScene::scene);
         case SCENE_WC: return show(id, WCScene::scene);
         default: return refuse(id);
     }
@@ -42,9 +49,9 @@ void GameManager::runSceneWithID(SCENE_ID id, [[maybe_unused]] bool showBack) {
     }
 }
 
-void GameManager::runSceneWithID(SCENE_ID id, [[maybe_unused]] int tab,
-                                 [[maybe_unused]] bool flag) {
+void GameManager::runSceneWithID(SCENE_ID id, int tab, bool flag) {
     switch (id) {
+        case SCENE_SHOP: return show(id, ShopScene::scene, tab, flag);
         default: return refuse(id);
     }
 }
@@ -57,7 +64,17 @@ void GameManager::runSceneWithID(SCENE_ID id, [[maybe_unused]] bool bFuben,
     }
 }
 
-void GameManager::runSceneWithIDByTransitionFade(SCENE_ID id, float, const engine::Colour&, int,
-                                                 int, int, int, bool, int, bool) {
-    refuse(id);
+void GameManager::runSceneWithIDByTransitionFade(SCENE_ID id, float /*duration*/,
+                                                 const engine::Colour& colour, int iLevel,
+                                                 int iWitchLevel, int iRound, int iMaxCombo,
+                                                 bool bFuben, int iStarCount, bool bFirstClear) {
+    if (id != SCENE_WIN && id != SCENE_FAIL) {
+        return refuse(id);
+    }
+    current_ = id;
+    const auto scene = id == SCENE_WIN
+                           ? WinScene::scene(bFuben, iLevel, iWitchLevel, iRound, iMaxCombo,
+                                             iStarCount, bFirstClear)
+                           : FailScene::scene(bFuben, iLevel, iWitchLevel, iRound, iMaxCombo);
+    engine::director().fadeToScene(scene, kFadeSeconds, colour);
 }

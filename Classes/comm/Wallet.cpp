@@ -44,7 +44,7 @@ int addStock(ITEM_TYPE item, int amount, int fallback) {
 
 void earnCoins(int amount) {
     addCoins(amount);
-    achievements::countCoins(amount);
+    achievements::SuccessJinBi(amount);
 }
 
 bool canAfford(Price price) {

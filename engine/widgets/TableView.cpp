@@ -1,13 +1,15 @@
 #include "engine/widgets/TableView.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 
 TableView::TableView(TableSource& source, Vec2 viewSize)
     : ScrollView(viewSize, Axis::Vertical), source_(source) {
-    const float contentHeight = source.cellSize().y * static_cast<float>(source.cellCount());
+    for (int index = 0; index < source.cellCount(); ++index) {
+        rowDepths_.push_back(rowDepths_.back() + source.cellHeight(index));
+    }
+    const float contentHeight = rowDepths_.back();
     container()->setSize({viewSize.x, contentHeight});
     container()->setY(viewSize.y - contentHeight);
     showRowsInView();
@@ -26,14 +28,13 @@ TableCell* TableView::cell(int index) const {
 }
 
 int TableView::rowAt(float y) const {
-    const float rowHeight = source_.cellSize().y;
-    return rowHeight > 0 ? static_cast<int>(std::floor((container()->height() - y) / rowHeight))
-                         : -1;
+    const auto nextRow = std::ranges::upper_bound(rowDepths_, container()->height() - y);
+    return static_cast<int>(nextRow - rowDepths_.begin()) - 1;
 }
 
 void TableView::showRowsInView() {
     const int first = std::max(rowAt(height() - offset().y), 0);
-    const int last = std::min(rowAt(-offset().y), source_.cellCount() - 1);
+    const int last = std::min(rowAt(-offset().y), static_cast<int>(rowDepths_.size()) - 2);
     std::erase_if(cells_, [first, last](const auto& entry) {
         const bool isOutOfView = entry.first < first || entry.first > last;
         if (isOutOfView) {
@@ -44,8 +45,8 @@ void TableView::showRowsInView() {
     for (int index = first; index <= last; ++index) {
         if (!cells_.contains(index)) {
             const auto row = make<TableCell>(index);
-            row->setSize(source_.cellSize());
-            row->setY(container()->height() - row->height() * static_cast<float>(index + 1));
+            row->setSize({source_.cellSize().x, source_.cellHeight(index)});
+            row->setY(container()->height() - rowDepths_[index + 1]);
             source_.buildCell(*row);
             cells_[index] = container()->add(row, index);
         }

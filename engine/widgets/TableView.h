@@ -1,7 +1,8 @@
-/// A vertical list of equal rows, filled from the top. Only the rows in view exist as nodes.
+/// A vertical list of rows, filled from the top. Only the rows in view exist as nodes.
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/widgets/ScrollView.h"
 
@@ -26,6 +27,8 @@ public:
 
     virtual int cellCount() const = 0;
     virtual Vec2 cellSize() const = 0;
+    /// For a table whose rows differ in height.
+    virtual float cellHeight(int /*index*/) const { return cellSize().y; }
     /// Fills an empty cell that is coming into view.
     virtual void buildCell(TableCell& cell) = 0;
 
@@ -62,6 +65,8 @@ private:
     Ref<TableCell> unhighlight();
 
     TableSource& source_;
+    /// How far below the container's top each row begins, and then where the last one ends.
+    std::vector<float> rowDepths_{0};
     std::map<int, TableCell*> cells_;
     Ref<TableCell> touchedCell_;
     Vec2 touchedPoint_;

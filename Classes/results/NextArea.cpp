@@ -1,0 +1,43 @@
+#include "Classes/results/NextArea.h"
+
+#include <algorithm>
+
+#include "Classes/comm/Keys.h"
+#include "Classes/comm/UserDefault.h"
+#include "Classes/world/LevelRecords.h"
+
+namespace {
+
+int areaAfter(int areaTag) {
+    const bool endsItsPage = areaIndex(areaTag) == kAreasPerPage - 1;
+    return endsItsPage ? (areaPage(areaTag) + 1) * kAreaTagsPerPage : areaTag + 1;
+}
+
+bool hasFightLeft(int areaTag) {
+    const AreaRecords records = readAreaRecords(areaTag).value_or(AreaRecords{});
+    return std::ranges::any_of(records.entries, [areaTag](const LevelRecord& entry) {
+        const int state = visitEntry(areaTag, entry.index);
+        return entry.kind == LEVEL_ENTRY_NORMAL &&
+               (state == LEVEL_STATE_OPEN || state == LEVEL_STATE_CLOSED);
+    });
+}
+
+}  // namespace
+
+bool isOpenNextMap(int areaTag) {
+    return isAreaTag(areaTag) && isAreaTag(areaAfter(areaTag)) &&
+           UserDefault::getBoolCfgByKey(keys::areaLocked(areaAfter(areaTag)), true) &&
+           !hasFightLeft(areaTag);
+}
+
+bool openNextMap(int areaTag) {
+    if (!isOpenNextMap(areaTag)) {
+        return false;
+    }
+    const int next = areaAfter(areaTag);
+    UserDefault::saveIntCf(keys::kMapPage, areaPage(next) * kAreaTagsPerPage);
+    UserDefault::saveIntCf(keys::kSelectedArea[areaPage(next) - 1], next);
+    UserDefault::saveBoolCf(keys::areaLocked(next), false);
+    UserDefault::saveBoolCf(keys::kAreaJustOpened, true);
+    return true;
+}
