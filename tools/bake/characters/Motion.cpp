@@ -146,6 +146,9 @@ private:
             times_.push_back(time);
             motion_->poses.try_emplace(time);
         }
+        if (!words.eof()) {
+            throw std::runtime_error("a time is a whole number of milliseconds");
+        }
     }
 
     void readJoints(std::istream& list) {
