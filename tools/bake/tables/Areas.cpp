@@ -56,7 +56,7 @@ void addRouteParts(Plan& plan, const std::vector<Area>& areas) {
                                  entry.place.x, entry.place.y);
         }
         const std::string parts = fmt::format(R"(<svg><path id="route-{0}" d="{1}" fill="none" )"
-                                              R"(stroke-linecap="round" stroke-linejoin="round"/>)"
+                                              R"(stroke-linejoin="round"/>)"
                                               R"(<g id="stops-{0}">{2}</g></svg>)",
                                               area.tag, area.route.pathData(), stops);
         plan.svg().addParts(plan.svg().parse(parts, area.where.file));
