@@ -5,6 +5,11 @@
 #include "Classes/results/ShopScene.h"
 #include "Classes/results/SuccessScene.h"
 #include "Classes/results/WinScene.h"
+#include "Classes/world/FubenScence.h"
+#include "Classes/world/HelpScene.h"
+#include "Classes/world/LevelScence.h"
+#include "Classes/world/MainScene.h"
+#include "Classes/world/MapScence.h"
 #include "engine/Director.h"
 #include "engine/core/Log.h"
 
@@ -31,14 +36,19 @@ void GameManager::show(SCENE_ID id, Factory factory, Args... args) {
 
 void GameManager::runSceneWithID(SCENE_ID id) {
     switch (id) {
+        case SCENE_MAIN: return show(id, MainScene::scene);
+        case SCENE_FUBEN: return show(id, FubenScence::scene);
         case SCENE_SUCCESS: return show(id, SuccessScene::scene);
+        case SCENE_HELP: return show(id, HelpScene::sceneHelp);
         case SCENE_WC: return show(id, WCScene::scene);
         default: return refuse(id);
     }
 }
 
-void GameManager::runSceneWithID(SCENE_ID id, [[maybe_unused]] int areaTag) {
+void GameManager::runSceneWithID(SCENE_ID id, int areaTag) {
     switch (id) {
+        case SCENE_MAP: return show(id, MapScence::scene, areaTag);
+        case SCENE_LEVEL: return show(id, LevelScence::scene, areaTag);
         default: return refuse(id);
     }
 }

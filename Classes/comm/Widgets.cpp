@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/comm/CommFunc.h"
 #include "engine/Assets.h"
 #include "engine/scene/ParticleSystem.h"
 
@@ -35,6 +36,12 @@ void releaseSheets(std::initializer_list<std::string_view> files) {
 
 Sprite* addSprite(Node& parent, std::string_view frame, Vec2 position, int z, int tag) {
     return addAt(parent, make<Sprite>(frame), position, z, tag);
+}
+
+void addHubBackground(Node& screen) {
+    Sprite* background = screen.add(CommFunc::getBgSprite("bg_final.png"));
+    background->setAnchor({0, 0});
+    background->setPosition({0, 0});
 }
 
 Scale9Sprite* addPanel(Node& parent, std::string_view frame, const Rect& centre, Vec2 size,

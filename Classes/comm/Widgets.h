@@ -35,6 +35,9 @@ void releaseSheets(std::initializer_list<std::string_view> files);
 engine::Sprite* addSprite(engine::Node& parent, std::string_view frame, engine::Vec2 position,
                           int z = 0, int tag = engine::Node::kNoTag);
 
+/// The backdrop of the map and the lists, standing on the window's lower edge.
+void addHubBackground(engine::Node& screen);
+
 /// A nine-slice picture stretched to `size`. An empty `centre` stands for its middle third.
 engine::Scale9Sprite* addPanel(engine::Node& parent, std::string_view frame,
                                const engine::Rect& centre, engine::Vec2 size, engine::Vec2 position,

@@ -69,9 +69,7 @@ Ref<Scene> SuccessScene::scene() {
 
 void SuccessScene::lodingRES() {
     loadAchievementSheets();
-    Sprite* background = add(CommFunc::getBgSprite("bg_final.png"));
-    background->setAnchor({0, 0});
-    background->setPosition({0, 0});
+    addHubBackground(*this);
     addPanel(*this, CommFunc::getLocalPngName("success_shangkuang", 1), {0, 0, 640, 6},
              {width(), kHeaderHeight}, {windowCentre().x, height() - kHeaderBelowTop}, kHeaderZ);
 

@@ -28,6 +28,7 @@ public:
     int iEntryState = LEVEL_STATE_CLOSED;
     int iCoins = 0;                    ///< what a chest holds
     engine::Sprite* spStar = nullptr;  ///< the stars over an open fight; a child of the screen
+    engine::Ref<engine::Node> glow;    ///< the particles around it while it waits; likewise
     float fX = 0;
     float fY = 0;
 };

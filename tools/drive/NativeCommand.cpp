@@ -3,10 +3,16 @@
 #include <map>
 
 #include "Classes/results/ShopNatives.h"
+#include "Classes/world/TitleNatives.h"
 #include "tools/drive/Commands.h"
 
 void nativeCommand(HeadlessGame& /*game*/, Arguments& words, Json& /*answer*/) {
     static const std::map<std::string, ParsedCall> kNatives = {
+        {"callBack", parsedCall(natives::callBack)},
+        {"quitGame", parsedCall(natives::quitGame)},
+        {"payBackGift", parsedCall(natives::payBackGift)},
+        {"addCoin", parsedCall(natives::addCoin)},
+        {"addCoinShop", parsedCall(natives::addCoinShop)},
         {"payBack", parsedCall(natives::payBack)},
         {"payBackDaoju", parsedCall(natives::payBackDaoju)},
     };
