@@ -20,6 +20,8 @@ if(STORMHOLLOW_SANITIZE)
   add_compile_options(-fsanitize=${STORMHOLLOW_SANITIZE} -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${STORMHOLLOW_SANITIZE})
+  add_library(leak_suppressions OBJECT ${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp)
+  link_libraries(leak_suppressions)
 endif()
 
 find_program(CCACHE_PROGRAM ccache)

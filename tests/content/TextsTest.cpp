@@ -1,4 +1,3 @@
-#include <regex>
 #include <set>
 
 #include "Classes/comm/Achievements.h"
@@ -15,11 +14,15 @@ using Texts = ContentTest;
 
 /// The letters of a format's conversions, in order.
 std::string conversionsOf(const std::string& text) {
-    static const std::regex conversion(R"(%[-+0-9.]*([difgs%]))");
     std::string letters;
-    for (std::sregex_iterator match(text.begin(), text.end(), conversion), end; match != end;
-         ++match) {
-        letters += match->str(1) == "%" ? "" : match->str(1);
+    for (size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
+        at = text.find_first_not_of("-+.0123456789", at + 1);
+        if (at == std::string::npos) {
+            break;
+        }
+        if (std::string_view("difgs").find(text[at]) != std::string_view::npos) {
+            letters += text[at];
+        }
     }
     return letters;
 }
