@@ -1,6 +1,8 @@
 #include "Classes/comm/GameManager.h"
 
 #include "Classes/comm/WCScene.h"
+#include "Classes/hero/HeroScene.h"
+#include "Classes/hero/MagicScene.h"
 #include "Classes/results/FailScene.h"
 #include "Classes/results/ShopScene.h"
 #include "Classes/results/SuccessScene.h"
@@ -53,14 +55,16 @@ void GameManager::runSceneWithID(SCENE_ID id, int areaTag) {
     }
 }
 
-void GameManager::runSceneWithID(SCENE_ID id, [[maybe_unused]] bool showBack) {
+void GameManager::runSceneWithID(SCENE_ID id, bool showBack) {
     switch (id) {
+        case SCENE_HERO: return show(id, HeroScene::scene, showBack);
         default: return refuse(id);
     }
 }
 
 void GameManager::runSceneWithID(SCENE_ID id, int tab, bool flag) {
     switch (id) {
+        case SCENE_MAGIC: return show(id, MagicScene::scene, tab, flag);
         case SCENE_SHOP: return show(id, ShopScene::scene, tab, flag);
         default: return refuse(id);
     }

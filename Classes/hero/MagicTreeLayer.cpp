@@ -131,7 +131,7 @@ void MagicTreeLayer::onTouchMoved(const Touch& touch) {
 }
 
 void MagicTreeLayer::onTouchEnded(const Touch& touch) {
-    const std::optional<int> magic = letGo();
+    const std::optional<int> magic = endPress();
     if (!magic) {
         return;
     }
@@ -144,10 +144,10 @@ void MagicTreeLayer::onTouchEnded(const Touch& touch) {
 }
 
 void MagicTreeLayer::onTouchCancelled(const Touch& /*touch*/) {
-    letGo();
+    endPress();
 }
 
-std::optional<int> MagicTreeLayer::letGo() {
+std::optional<int> MagicTreeLayer::endPress() {
     if (draggedCopy_) {
         std::exchange(draggedCopy_, nullptr)->remove();
     }

@@ -56,7 +56,7 @@ private:
     void btnNewTouchend(engine::Vec2 point, int magic);
     void showInSlot(int slot, int magic);
     /// Ends the press, and returns the magic that was held.
-    std::optional<int> letGo();
+    std::optional<int> endPress();
 
     MAGIC_KIND kind_;
     MagicPictures pictures_;
