@@ -65,7 +65,9 @@ TEST_F(Tables, EntriesLieApartAndClearOfTheHeaderAndTheStarPanel) {
             // A marker reaches 45 to each side, and its arrow 100 up.
             const engine::Vec2 point = tablePointToWindow(entries[i].point, {640, 960}, 1);
             EXPECT_THAT(point.x, AllOf(Ge(50), Le(590)));
-            EXPECT_THAT(point.y, AllOf(Ge(150), Le(745)));
+            // The star panel fills the corner to the right of 400 and below 102.
+            const int floor = point.x + 45 > 400 ? 102 : 0;
+            EXPECT_THAT(point.y, AllOf(Ge(floor + 45), Le(745)));
             for (size_t j = 0; j < i; ++j) {
                 EXPECT_GE(glm::distance(entries[i].point, entries[j].point), 108) << j + 1;
             }
