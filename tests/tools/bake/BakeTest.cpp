@@ -110,6 +110,19 @@ TEST_F(Bake, OnlyWhatUsesAChangedPartIsBakedAgainAndStaleFilesGo) {
     EXPECT_FALSE(isBaked("b.png"));
 }
 
+TEST_F(Bake, APictureShowsOneOfALaterFileWithThatFilesOwnParts) {
+    write("pictures/a.svg", R"(<svg><svg id="page.png" width="40" height="40">
+        <use href="#tile.png" x="10"/></svg></svg>)");
+    write("pictures/b.svg", R"(<svg><defs><rect id="face" x="2" width="4" height="6"/></defs>
+        <svg id="tile.png" x="300" width="8" height="8"><use href="#face"/></svg></svg>)");
+    bake::Plan plan(sources.path());
+    bake::planPictures(plan);
+    ASSERT_THAT(plan.errors().messages(), IsEmpty());
+    const bake::Box shown = plan.pictures().at(0).draw().visibleBox();
+    EXPECT_EQ(shown.x, 12);
+    EXPECT_EQ(shown.width, 4);
+}
+
 TEST_F(Bake, APictureWithWordsIsNamedSortedAndFittedByLanguage) {
     write("pictures/a.svg", R"(<svg data-sheet="s.plist" data-sheet-enja="s_enja.plist">
         <svg id="go{lang}.png" data-pressed="down{lang}.png" width="200" height="40">

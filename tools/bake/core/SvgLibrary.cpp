@@ -17,6 +17,7 @@ constexpr int kLargestSide = 4096;
 struct Reference {
     std::string id;
     Location where;
+    const SvgFile* file;  ///< Where the id is looked up first.
 };
 
 /// The ids that a document has so far, and those that it refers to.
@@ -24,25 +25,25 @@ struct Links {
     std::set<std::string> defined;
     std::vector<Reference> wanted;
 
-    void scanUrls(const std::string& text, const Location& where) {
+    void scanUrls(const std::string& text, const Location& where, const SvgFile& file) {
         constexpr std::string_view kOpening = "url(#";
         for (size_t at = text.find(kOpening); at != std::string::npos;
              at = text.find(kOpening, at)) {
             at += kOpening.size();
-            wanted.push_back({text.substr(at, text.find(')', at) - at), where});
+            wanted.push_back({text.substr(at, text.find(')', at) - at), where, &file});
         }
     }
 
-    void scan(const XmlNode& tree) {
+    void scan(const XmlNode& tree, const SvgFile& file) {
         tree.visit([&](const XmlNode& node) {
-            scanUrls(node.text, node.where);
+            scanUrls(node.text, node.where, file);
             for (const auto& [name, value] : node.attributes) {
                 if (name == "id") {
                     defined.insert(value);
                 } else if (name == "href" && value.starts_with('#')) {
-                    wanted.push_back({value.substr(1), node.where});
+                    wanted.push_back({value.substr(1), node.where, &file});
                 } else {
-                    scanUrls(value, node.where);
+                    scanUrls(value, node.where, file);
                 }
             }
         });
@@ -96,6 +97,13 @@ void SvgLibrary::addParts(const SvgFile& file) {
     }
 }
 
+void SvgLibrary::addPictures(const SvgFile& file) {
+    const auto kept = std::make_shared<const SvgFile>(file);
+    for (const XmlNode* picture : file.pictures()) {
+        filesByPicture_.emplace(picture->attribute("id"), kept);
+    }
+}
+
 void SvgLibrary::addStyleSheet(const std::filesystem::path& path) {
     style_ += palette_.substitute(readFile(path), path);
 }
@@ -103,23 +111,24 @@ void SvgLibrary::addStyleSheet(const std::filesystem::path& path) {
 SvgDocument SvgLibrary::compose(const SvgFile& file, const XmlNode& picture,
                                 const std::string& language) const {
     Links links;
-    const auto adopt = [&](XmlNode node) {
+    const auto adopt = [&](XmlNode node, const SvgFile& home) {
         localise(node, language);
-        links.scan(node);
+        links.scan(node, home);
         return node.toString();
     };
     XmlNode group = groupLike(file.root());
     group.children.push_back(picture);
-    const std::string body = adopt(std::move(group));
+    const std::string body = adopt(std::move(group), file);
     const std::string style = style_ + file.style();
-    links.scanUrls(style, picture.where);
+    links.scanUrls(style, picture.where, file);
 
     std::string definitions;
     while (!links.wanted.empty()) {
         const Reference reference = links.wanted.back();
         links.wanted.pop_back();
         if (!links.defined.contains(reference.id)) {
-            definitions += adopt(findById(reference.id, file, reference.where));
+            const auto [element, home] = findById(reference.id, *reference.file, reference.where);
+            definitions += adopt(*element, *home);
         }
     }
 
@@ -150,12 +159,16 @@ void SvgLibrary::localise(XmlNode& node, const std::string& language) const {
     }
 }
 
-const XmlNode& SvgLibrary::findById(const std::string& id, const SvgFile& file,
-                                    const Location& usedAt) const {
+std::pair<const XmlNode*, const SvgFile*> SvgLibrary::findById(const std::string& id,
+                                                               const SvgFile& file,
+                                                               const Location& usedAt) const {
     for (const auto* elements : {&file.elementsById(), &parts_}) {
         if (const auto found = elements->find(id); found != elements->end()) {
-            return *found->second;
+            return {found->second, &file};
         }
+    }
+    if (const auto found = filesByPicture_.find(id); found != filesByPicture_.end()) {
+        return {found->second->elementsById().at(id), found->second.get()};
     }
     throw BakeError(usedAt, "there is no part #" + id);
 }

@@ -21,23 +21,28 @@ public:
 
     /// Offers everything in the file that has an id to every picture.
     void addParts(const SvgFile& file);
+    /// Lets every picture show this file's pictures, by their names.
+    void addPictures(const SvgFile& file);
     void addStyleSheet(const std::filesystem::path& path);
 
     /// A document of the picture and of just the parts that it uses. `picture` is any `<svg>`
-    /// with a width and a height; ids are looked up in it, then in `file`, then among the parts.
+    /// with a width and a height; ids are looked up in it, then in `file`, then among the parts,
+    /// then among the pictures.
     /// With a language, `{{key}}` becomes that text and `data-lang` selects elements.
     SvgDocument compose(const SvgFile& file, const XmlNode& picture,
                         const std::string& language = "") const;
 
 private:
     void localise(XmlNode& node, const std::string& language) const;
-    const XmlNode& findById(const std::string& id, const SvgFile& file,
-                            const Location& usedAt) const;
+    /// The element, and the file in which the ids that it uses are looked up first.
+    std::pair<const XmlNode*, const SvgFile*> findById(const std::string& id, const SvgFile& file,
+                                                       const Location& usedAt) const;
 
     const Palette& palette_;
     const Texts& texts_;
     std::vector<SvgFile> partFiles_;  ///< Keeps what `parts_` points to.
     std::map<std::string, const XmlNode*> parts_;
+    std::map<std::string, std::shared_ptr<const SvgFile>> filesByPicture_;
     std::string style_;
 };
 

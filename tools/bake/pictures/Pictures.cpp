@@ -97,12 +97,16 @@ void planPicture(Plan& plan, const Source& source) {
 }  // namespace
 
 void planPictures(Plan& plan) {
+    // All are read first, since a picture may show one from a later file.
+    std::vector<SvgFile> files;
     plan.forEachSource("pictures", ".svg", [&](const std::filesystem::path& path) {
-        const SvgFile file = plan.svg().load(path);
+        plan.svg().addPictures(files.emplace_back(plan.svg().load(path)));
+    });
+    for (const SvgFile& file : files) {
         for (const XmlNode* element : file.pictures()) {
             plan.errors().attempt([&] { planPicture(plan, {file, *element}); });
         }
-    });
+    }
 }
 
 }  // namespace bake
