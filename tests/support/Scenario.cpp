@@ -127,10 +127,9 @@ void Scenario::replaceContent(const std::string& file, const std::string& bytes)
 }
 
 void Scenario::removeContent(const std::string& file) {
-    using std::filesystem::copy_options;
     if (!content_) {
         std::filesystem::copy(options.contentFolder, content_.emplace().path(),
-                              copy_options::recursive | copy_options::create_symlinks);
+                              std::filesystem::copy_options::recursive);
         options.contentFolder = content_->path();
     }
     std::filesystem::remove(options.contentFolder / file);
