@@ -2,8 +2,9 @@
 
 #include <map>
 
-#include "tools/bake/fonts/Fonts.h"
 #include "tools/bake/characters/Characters.h"
+#include "tools/bake/fonts/Fonts.h"
+#include "tools/bake/particles/Particles.h"
 #include "tools/bake/pictures/Pictures.h"
 #include "tools/bake/tables/Tables.h"
 #include "tools/bake/texts/LanguageTables.h"
@@ -18,11 +19,8 @@ struct Module {
 
 /// A module that offers generated parts comes before those that draw with them.
 constexpr Module kModules[] = {
-    {"texts", planLanguageTables},
-    {"fonts", planFonts},
-    {"tables", planTables},
-    {"pictures", planPictures},
-    {"characters", planCharacters},
+    {"texts", planLanguageTables}, {"fonts", planFonts},           {"tables", planTables},
+    {"pictures", planPictures},    {"characters", planCharacters}, {"particles", planParticles},
 };
 
 }  // namespace
