@@ -1,0 +1,80 @@
+#include "hosts/desktop/JavaStandIn.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "Classes/comm/GameIds.h"
+#include "Classes/results/ShopNatives.h"
+#include "Classes/world/TitleNatives.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+// The free bundle: a help when stuck, but less than a few fights bring.
+constexpr int kBundleCoins = 100;
+constexpr int kBundleDiamonds = 2;
+
+// The indices of `addCoinShop` that follow those of the items.
+constexpr int kCoinsIndex = 5;
+constexpr int kDiamondsIndex = 6;
+
+constexpr int kItemPurchase = 0;
+
+void grantBundle() {
+    for (int item = 0; item < kItemCount; ++item) {
+        natives::addCoinShop(item, 1);
+    }
+    natives::addCoinShop(kCoinsIndex, kBundleCoins);
+    natives::addCoinShop(kDiamondsIndex, kBundleDiamonds);
+}
+
+Dialog freeBundle() {
+    return {fmt::format("A travelling merchant offers you a gift:\n"
+                        "{} coins, {} diamonds and one of each item.",
+                        kBundleCoins, kBundleDiamonds),
+            "Take it", grantBundle};
+}
+
+Dialog purchase(int code) {
+    return {"Complete this purchase?\nNothing is charged in the desktop game.", "Confirm", [code] {
+                if (code == kItemPurchase) {
+                    natives::payBackDaoju();
+                } else {
+                    natives::payBack(code - 1);
+                }
+            }};
+}
+
+struct ArgumentText {
+    std::string operator()(std::monostate) const { return ""; }
+    std::string operator()(const auto& value) const { return fmt::to_string(value); }
+};
+
+}  // namespace
+
+bool JavaStandIn::callStatic(const std::string& /*className*/, const std::string& method,
+                             const engine::JavaArgument& argument) {
+    if (method == "doExit") {
+        natives::quitGame();
+    } else if (method == "getFreeCoin") {
+        dialog_ = freeBundle();
+    } else if (method == "doReactive" && std::holds_alternative<int>(argument)) {
+        dialog_ = purchase(std::get<int>(argument));
+    } else if (method == "openWebView") {
+        dialog_ = Dialog{"There are no more games to show in the desktop game."};
+    } else {
+        // Advertisements and the fight summary.
+        engine::log("Java part: {}({})", method, std::visit(ArgumentText{}, argument));
+    }
+    return true;
+}
+
+bool JavaStandIn::callOnInstance(const std::string& className, const std::string& method,
+                                 const engine::JavaArgument& argument) {
+    return callStatic(className, method, argument);
+}
+
+std::optional<Dialog> JavaStandIn::takeDialog() {
+    return std::exchange(dialog_, std::nullopt);
+}

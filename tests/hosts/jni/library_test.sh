@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Checks what the JNI library exports, then runs it in a real virtual machine.
+# Usage: library_test.sh JAVA JAR LIBRARY DRIVE CONTENT
+set -euo pipefail
+java=$1 jar=$2 library=$3 drive=$4 content=$5
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+package=Java_cn_larkspin_fenwic_vorn
+wanted=(
+    JNI_OnLoad
+    "$package"_GameRenderer_{configure,initialise,frame,touch,backKey,pause,resume}
+    "$package"_Tarv_{quitGame,enableShowPopAD,payBack{,Daoju,Gift,FuhuoYes,FuhuoNo}}
+    "$package"_GetCoinActivity_addCoin{,Shop}
+    "$package"_RankingActivity_callBack
+)
+diff <(printf '%s\n' "${wanted[@]}" | sort) \
+    <(nm --dynamic --defined-only --format=just-symbols "$library" | sort)
+
+SDL_AUDIODRIVER=dummy "$java" -Xcheck:jni -Djava.library.path="$(dirname "$library")" -cp "$jar" \
+    cn.larkspin.fenwic.vorn.LibraryTest "$content" "$scratch/save" 2>&1 | tee "$scratch/log"
+if grep WARNING "$scratch/log"; then
+    exit 1
+fi
+
+# Coins: 200 to start with, 1000 granted before the launch, 50 by the offer and 10 by the gift.
+diff <(printf '%s\n' 1260 60 7 true) \
+    <(printf 'get %s\n' 'int jinbi' 'int baoshi' 'int btn_lan1.png' 'bool SUBMIT' |
+        "$drive" --save "$scratch/save" 2>/dev/null | grep -oP '"value":\K\w+')
