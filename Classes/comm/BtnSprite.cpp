@@ -20,6 +20,12 @@ bool BtnSprite::bInside(float x, float y) const {
     return Rect::around(position_, sprite_->size()).contains({x, y});
 }
 
+void BtnSprite::setFrames(std::string normalFrame, std::string pressedFrame) {
+    normalFrame_ = std::move(normalFrame);
+    pressedFrame_ = std::move(pressedFrame);
+    sprite_->setFrame(bPressed ? pressedFrame_ : normalFrame_);
+}
+
 void BtnSprite::setPressed() {
     bPressed = true;
     sprite_->setFrame(pressedFrame_);

@@ -18,6 +18,8 @@ public:
     void setPressed();
     /// Also puts the sprite back at the button's position.
     void setNormal();
+    /// Gives it two other pictures, and shows the fitting one at once.
+    void setFrames(std::string normalFrame, std::string pressedFrame);
 
     engine::Sprite& sprite() const { return *sprite_; }
     engine::Vec2 position() const { return position_; }

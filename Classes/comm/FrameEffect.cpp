@@ -24,6 +24,12 @@ Sprite* FrameEffect::play(Node& parent, Vec2 position, int z, int tag) const {
     return sprite;
 }
 
+Sprite* FrameEffect::playAfter(float wait, Node& parent, Vec2 position, int z) const {
+    Sprite* sprite = addSprite(parent, kEffectPlaceholder, position, z);
+    sprite->run(sequence(delay(wait), animation(), removeSelf()));
+    return sprite;
+}
+
 Sprite* FrameEffect::loop(Node& parent, Vec2 position, int z, int tag) const {
     Sprite* sprite = addSprite(parent, kEffectPlaceholder, position, z, tag);
     sprite->run(forever(animation()));

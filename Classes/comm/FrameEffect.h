@@ -24,6 +24,8 @@ struct FrameEffect {
     /// Adds a sprite that shows the frames once and removes itself.
     engine::Sprite* play(engine::Node& parent, engine::Vec2 position, int z = 0,
                          int tag = engine::Node::kNoTag) const;
+    /// The same, starting `wait` seconds from now.
+    engine::Sprite* playAfter(float wait, engine::Node& parent, engine::Vec2 position, int z) const;
     /// Adds a sprite that shows the frames until it is removed.
     engine::Sprite* loop(engine::Node& parent, engine::Vec2 position, int z = 0,
                          int tag = engine::Node::kNoTag) const;

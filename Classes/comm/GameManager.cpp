@@ -1,5 +1,6 @@
 #include "Classes/comm/GameManager.h"
 
+#include "Classes/battle/GameScene.h"
 #include "Classes/comm/WCScene.h"
 #include "Classes/hero/HeroScene.h"
 #include "Classes/hero/MagicScene.h"
@@ -70,10 +71,10 @@ void GameManager::runSceneWithID(SCENE_ID id, int tab, bool flag) {
     }
 }
 
-void GameManager::runSceneWithID(SCENE_ID id, [[maybe_unused]] bool bFuben,
-                                 [[maybe_unused]] int iLevel, [[maybe_unused]] int iWitchLevel,
-                                 [[maybe_unused]] int iStarCount) {
+void GameManager::runSceneWithID(SCENE_ID id, bool bFuben, int iLevel, int iWitchLevel,
+                                 int iStarCount) {
     switch (id) {
+        case SCENE_GAME: return show(id, GameScene::scene, bFuben, iLevel, iWitchLevel, iStarCount);
         default: return refuse(id);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "Classes/battle/BattleNatives.h"
 #include "Classes/results/ShopNatives.h"
 #include "Classes/world/TitleNatives.h"
 #include "tools/drive/Commands.h"
@@ -15,6 +16,9 @@ void nativeCommand(HeadlessGame& /*game*/, Arguments& words, Json& /*answer*/) {
         {"addCoinShop", parsedCall(natives::addCoinShop)},
         {"payBack", parsedCall(natives::payBack)},
         {"payBackDaoju", parsedCall(natives::payBackDaoju)},
+        {"enableShowPopAD", parsedCall(natives::enableShowPopAD)},
+        {"payBackFuhuoYes", parsedCall(natives::payBackFuhuoYes)},
+        {"payBackFuhuoNo", parsedCall(natives::payBackFuhuoNo)},
     };
     const auto name = words.next<std::string>();
     const auto native = kNatives.find(name);

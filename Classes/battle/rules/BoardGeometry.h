@@ -18,6 +18,10 @@ inline constexpr int kColumns = 8;
 inline constexpr int kCellCount = 52;
 inline constexpr int kNoCell = -1;
 
+inline constexpr int kShortestLink = 3;
+/// A link of this length defuses the magic tiles around its last tile.
+inline constexpr int kDefusingLink = 6;
+
 // All of these are multiples of 1/8, so positions on the board are exact and compare equal.
 inline constexpr float kTileWidth = 95.0f;
 inline constexpr float kColumnPitch = 0.75f * kTileWidth;

@@ -24,7 +24,7 @@ struct MonsterStats {
 };
 
 struct FightSetup {
-    int monsterCount = 1;
+    int monsterCount = 0;
     int monsterLevel = 0;  ///< only shown
     MonsterStats monster;
     std::vector<int> opens;  ///< the entries of the same area that a win opens

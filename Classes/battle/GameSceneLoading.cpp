@@ -1,0 +1,170 @@
+/// How a fight comes into being, and what it gives back when it leaves.
+
+#include "Classes/battle/GameScene.h"
+#include "Classes/battle/hud/ItemDrawer.h"
+#include "Classes/battle/hud/SkillBar.h"
+#include "Classes/battle/hud/StatBars.h"
+#include "Classes/battle/hud/StatusIcons.h"
+#include "Classes/battle/rules/BoardGeometry.h"
+#include "Classes/battle/tutorials/Tutorials.h"
+#include "Classes/comm/CommFunc.h"
+#include "Classes/comm/Date.h"
+#include "Classes/comm/Experience.h"
+#include "Classes/comm/FightTables.h"
+#include "Classes/comm/JiNeng.h"
+#include "Classes/comm/Keys.h"
+#include "Classes/comm/LodingLayer.h"
+#include "Classes/comm/SoundManager.h"
+#include "Classes/comm/UserDefault.h"
+#include "Classes/comm/Widgets.h"
+#include "engine/Assets.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+namespace {
+
+/// Lets the loading overlay be drawn before the work starts.
+constexpr float kLoadingDelay = 0.1f;
+/// As long as the overlay stays after the work is done.
+constexpr float kOverlayLingers = 1;
+
+constexpr float kLandscapeWidth = 480;
+constexpr Rect kBoardGroundCentre{200, 200, 240, 394};
+
+std::optional<FightSetup> readSetup(const FightRecord& fight) {
+    const auto row = readFightRow(fight.bFuben, fight.iLevel, fight.iWitchLevel);
+    if (!row) {
+        return std::nullopt;
+    }
+    auto setup =
+        fight.bFuben ? dungeonFight(*row, fight.iLevel) : levelFight(*row, fight.iStarCount);
+    if (!setup) {
+        fault("{}: fight {}/{} has no monster group or no blood", fightTableFile(fight.bFuben),
+              fight.iLevel, fight.iWitchLevel);
+    }
+    return setup;
+}
+
+/// Other screens use these too, so they stay loaded.
+void loadSharedSheets() {
+    loadSheets({"button_layer_list.plist", "equip_jinbi.plist", "btn_list.plist",
+                "nomenoy_layer_list.plist", "btn_map_back.plist", "shopjinbi_layer_list.plist",
+                "btn_daoju_big_list.plist", "finist_scene_wenzi_list.plist",
+                "magic_zhudong_list.plist", "game_scene_list.plist", "game_scene_music_enja.plist",
+                "game_scene_list1.plist", "game_scene_list2.plist", "game_scene_list3.plist",
+                "success_scene_img.plist", "success_scene_img1.plist", "game_scene_3d.plist"});
+}
+
+/// These go again with the fight.
+const std::initializer_list<std::string_view> kOwnSheets = {
+    "help_list.plist", "gameNode.plist", "yingxiong.plist", "win_anim.plist", "caomin.plist"};
+
+Node* addLandscape(Node& battle, int level) {
+    // The picture of these two areas is drawn to stand a little higher than the others.
+    const float lowerEdge = level == 104 || level == 105 ? 775 : 745;
+    Sprite* landscape = battle.add(make<Sprite>(CommFunc::largePicture(fightBackgroundFile(level))),
+                                   depth::kLandscape);
+    landscape->setPosition({windowCentre().x, (windowSize().y + lowerEdge) / 2});
+    landscape->setScale(windowSize().x / kLandscapeWidth);
+    return landscape;
+}
+
+Node* addEmptyBoard(Node& battle) {
+    addPanel(battle, "bg_game.png", kBoardGroundCentre, {windowSize().x, kStageFloor}, {},
+             depth::kBoardGround, TAG_GAME_BOARD_BG)
+        ->setAnchor({0, 0});
+    Node* tiles = battle.add(make<SpriteBatch>("gameNode.png"), depth::kBoard, TAG_BOARD);
+    for (int cell = 0; cell < board::kCellCount; ++cell) {
+        addSprite(*tiles, "bg_ele.png", board::socketCorner(cell))->setAnchor({0, 0});
+    }
+    return tiles;
+}
+
+}  // namespace
+
+Ref<Scene> GameScene::scene(bool bFuben, int iLevel, int iWitchLevel, int iStarCount) {
+    assets().purge();
+    const auto battle = make<GameScene>(FightRecord{
+        .bFuben = bFuben, .iLevel = iLevel, .iWitchLevel = iWitchLevel, .iStarCount = iStarCount});
+    if (const auto setup = readSetup(battle->fight_)) {
+        battle->setup_ = *setup;
+        tutorials::armFor(iLevel, iWitchLevel);
+    }
+    return sceneOf(battle);
+}
+
+void GameScene::onReady() {
+    LodingLayer::show(*this);
+    after(kLoadingDelay,
+          [this] { setup_.monsterCount > 0 ? lodingRES() : fight_.returnToChoice(); });
+}
+
+void GameScene::lodingRES() {
+    loadSharedSheets();
+    loadSheets(kOwnSheets);
+    LodingLayer::report(*this, 0.4f);
+
+    SoundManager::sharedSoundManager()->playBattleMusic();
+    if (fight_.bFuben) {
+        saveDate(keys::kLastDungeonDate, today());
+    }
+    JiNeng::getJiNeng()->bZhudongOn.fill(false);
+    isFirstFight_ = UserDefault::getBoolCfgByKey(keys::kIsFirst, true);
+    LodingLayer::report(*this, 0.7f);
+
+    initProgressAndBg();
+    initMenu();
+    initEle();
+    if (!needsRecovery()) {
+        tutorial().begin();
+    }
+    listenToBackKey();
+    startUpdates();
+    after(kOverlayLingers, [this] { addresFinishFN(); });
+    LodingLayer::report(*this, 1);
+}
+
+void GameScene::initProgressAndBg() {
+    spBg = addLandscape(*this, fight_.iLevel);
+    board_ = addEmptyBoard(*this);
+
+    iBossNum = setup_.monsterCount;
+    boss_ = std::make_unique<Boss>(*this, setup_.monster);
+    hero_ = std::make_unique<Hero>(*this);
+    hero_->takeTheStage();
+    tutorial_ = tutorials::choose(*this);
+    tutorial().prepareHero(*hero_);
+
+    bars_ = std::make_unique<StatBars>(*this, isFirstFight_ ? 1 : heroLevel(), setup_.monsterLevel);
+    for (const STAT_BAR bar : StatBars::kAll) {
+        bars_->runTo(bar, gauge(bar));
+    }
+    cover_ = add(make<ColourLayer>(kBlack, 127), depth::kCover, TAG_MAGIC_BTN_COVER);
+    cover_->setSize({windowSize().x, bars_->lowerEdge()});
+    statusIcons_ = std::make_unique<StatusIcons>(*this);
+}
+
+void GameScene::initMenu() {
+    const auto press = [this](MenuItem& item) { doMenu(item.tag()); };
+    Menu* menu = add(make<Menu>(), depth::kHud, TAG_HUD_MENU);
+    SpriteItem* pause = addItem(*menu, "btn_finish_replay1.png", "btn_finish_replay2.png", {},
+                                TAG_PAUSE_BTN, press);
+    pause->setAnchor({0, 0});
+    pause->setPosition(windowSize() - pause->size());
+
+    // The first area and the dungeons, whose numbers lie below it, keep the drawer closed.
+    drawer_ = std::make_unique<ItemDrawer>(*this, *menu, press, fight_.iLevel <= kFirstArea);
+    countdowns_ = std::make_unique<Countdowns>(*this, pause->x(), boss_->stats());
+
+    SkillSet slotted = SkillSet::stored();
+    tutorial().prepareSkills(slotted);
+    skills_ = std::make_unique<SkillBar>(*this, slotted, fight_.bFuben);
+}
+
+void GameScene::onExit() {
+    if (boss_) {
+        boss_->releaseSheets();
+        releaseSheets(kOwnSheets);
+    }
+}

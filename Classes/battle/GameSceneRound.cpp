@@ -1,0 +1,162 @@
+/// The resolution of a round, once the board has come to rest after the player's move.
+
+#include "Classes/battle/GameScene.h"
+#include "Classes/battle/effects/BlowEffects.h"
+#include "Classes/battle/effects/MagicEffects.h"
+#include "Classes/battle/hud/ItemDrawer.h"
+#include "Classes/battle/hud/StatusIcons.h"
+#include "Classes/comm/JiNeng.h"
+#include "engine/core/Random.h"
+
+namespace {
+
+constexpr float kBerserkStrikeSeconds = 1;
+
+void endMagic(int magic) {
+    JiNeng::getJiNeng()->bZhudongOn[magic] = false;
+}
+
+std::optional<STAT_BAR> statRestoredBy(ELE_NAME kind) {
+    switch (kind) {
+        case SNAME_ELE_DUN: return TAG_BAR_HERO_HUJIA;
+        case SNAME_ELE_LAN: return TAG_BAR_HERO_MAGIC;
+        case SNAME_ELE_XUE: return TAG_BAR_HERO_BLOOD;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void GameScene::hurtUpdata() {
+    enterState(STATE_GAME_Hurt);
+    moveRunning_ = false;
+    const ELE_NAME kind = std::exchange(DIS_ELE_NAME, SNAME_NONE);
+    const bool isSwordRound = kind == SNAME_ELE_JIAN;
+    fight_.countRound(isSwordRound);
+    if (bothStand()) {
+        countdowns_->passRound();
+    }
+    tutorial().roundBegan();
+
+    passCooldowns();
+    passTimedMagics();
+    boss_->passStun();
+    passWeakness();
+    applyDirectMagics();
+    applyCurseBursts();
+    if (applyGain(kind) || isSwordRound) {
+        kuangnuHit();
+    }
+    if (const int healed = rollRegeneration(hero_->blood().maximum, Hero::magics(), engine::random);
+        healed > 0 && !hero_->blood().isFull()) {
+        raise(TAG_BAR_HERO_BLOOD, healed);
+    }
+
+    if (!bothStand()) {
+        if (std::exchange(knockOutWaits_, false)) {
+            KOBack();
+        }
+    } else if (isSwordRound) {
+        hero_->animHeroHeat();
+    } else {
+        monsterTurn();
+    }
+}
+
+void GameScene::monsterTurn() {
+    if (countdowns_->ROUND_HIT == 0) {
+        boss_->animBossHeat();
+    } else {
+        startMagic();
+    }
+}
+
+void GameScene::passCooldowns() {
+    for (int& rounds : hero_->iJiNengCD) {
+        rounds = std::max(rounds - 1, 0);
+    }
+    // The afterimage lasts as long as its cooldown.
+    const int dodgeRounds = hero_->iJiNengCD[HERO_ZHUDONG_CANYING];
+    statusIcons_->show(skillIconTag(HERO_ZHUDONG_CANYING), dodgeRounds);
+    if (dodgeRounds == 0) {
+        endMagic(HERO_ZHUDONG_CANYING);
+    }
+}
+
+void GameScene::passTimedMagics() {
+    for (int magic = 0; magic < kMagicCount; ++magic) {
+        int& rounds = hero_->magicRounds[magic];
+        if (rounds == 0) {
+            continue;
+        }
+        --rounds;
+        // The icon counts the moves that the magic will still act on.
+        statusIcons_->show(skillIconTag(magic), rounds - 1);
+        if (rounds == 0) {
+            endMagic(magic);
+        }
+    }
+    if (iMagicRound > 0 && --iMagicRound == 1) {
+        magicEffects::removeAura(*this);
+    }
+}
+
+void GameScene::passWeakness() {
+    if (hero_->weaknessRounds() > 0) {
+        hero_->passWeakness();
+        statusIcons_->show(TAG_HERO_XURUO, hero_->weaknessRounds());
+    }
+}
+
+void GameScene::applyDirectMagics() {
+    for (const HERO_ZHUDONG magic :
+         {HERO_ZHUDONG_XINYANGZHIDUN, HERO_ZHUDONG_POFUCHENZHOU, HERO_ZHUDONG_JIEZHOU}) {
+        const auto damage =
+            directMagicDamage(magic, hero_->striker().hit, hero_->armour().value, Hero::magics());
+        if (!damage) {
+            continue;
+        }
+        boss_->bossHited(*damage);
+        endMagic(magic);
+        if (magic == HERO_ZHUDONG_POFUCHENZHOU) {
+            hero_->setiHuJiaProgress(0);
+            setProgress(TAG_BAR_HERO_HUJIA);
+            drawer_->closeAfterMove();
+            removeChild(TAG_EFFECT_FRONT);
+        }
+    }
+}
+
+void GameScene::applyCurseBursts() {
+    for (const ELE_NAME kind : std::exchange(curseNameArray, {})) {
+        const STAT_BAR fed = kind == SNAME_ELE_DUN ? TAG_BAR_BOSS_HUJIA : TAG_BAR_BOSS_BLOOD;
+        if (kind == SNAME_ELE_JIAN) {
+            hero_->heroHited(boss_->rollBlow());
+        } else if (bothStand() && !gauge(fed).isFull()) {
+            raise(fed, boss_->stats().HitMax);
+        }
+    }
+}
+
+bool GameScene::applyGain(ELE_NAME kind) {
+    const auto stat = statRestoredBy(kind);
+    if (!stat || gauge(*stat).value >= gauge(*stat).maximum) {
+        return false;
+    }
+    raise(*stat, boostedGain(gauge(*stat), iLinkNum, kind == SNAME_ELE_DUN, Hero::magics()));
+    return true;
+}
+
+void GameScene::kuangnuHit() {
+    const auto damage = berserkDamage(hero_->striker().hit, iLinkNum, Hero::magics());
+    if (!damage || !bothStand()) {
+        return;
+    }
+    blowEffects::berserkStrike(*this, hero_->position(), boss_->position());
+    tutorial().berserkStrikeAimed();
+    whileBothStand(kBerserkStrikeSeconds, [this, damage = *damage] {
+        boss_->bossHittedAnim();
+        boss_->bossHited(damage);
+        tutorial().monsterStruck();
+    });
+}

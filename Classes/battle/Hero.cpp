@@ -1,0 +1,213 @@
+#include "Classes/battle/Hero.h"
+
+#include "Classes/battle/GameScene.h"
+#include "Classes/battle/Roster.h"
+#include "Classes/battle/effects/BlowEffects.h"
+#include "Classes/comm/Equip.h"
+#include "Classes/comm/Experience.h"
+#include "Classes/comm/JiNeng.h"
+#include "Classes/comm/Keys.h"
+#include "Classes/comm/MagicTable.h"
+#include "Classes/comm/Numbers.h"
+#include "Classes/comm/SoundManager.h"
+#include "Classes/comm/UserDefault.h"
+#include "Classes/comm/spriter/ScmlNode.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kStandInPlace{160, 840};
+constexpr Vec2 kPlace = kStandInPlace + Vec2{15, 0};
+constexpr float kKnightImageScale = 0.45f;
+
+constexpr int kWeaknessRounds = 3;
+constexpr int kWeaknessBlood = 20;
+/// The share of each maximum with which he starts the fight after a lost one.
+constexpr double kShareAfterDefeat = 0.15;
+/// From the start of the searing sword's flames to the moment they bite.
+constexpr float kSearSeconds = 0.9f;
+
+/// Far beyond any real stat; it keeps the sums of damaged values from overflowing.
+constexpr int kLargestStat = 1'000'000;
+
+int total(int first, int second, int third) {
+    return static_cast<int>(std::clamp<long long>(0LL + first + second + third, 0, kLargestStat));
+}
+
+HeroStats addEquip() {
+    Equip& parts = *Equip::SharedEquip();
+    parts.refreshAll();
+    return {.blood = total(parts.iHeadBlood, parts.iShoesBlood, parts.iKuiJiaBlood),
+            .armour = total(parts.iHeadHuJia, parts.iKuiJiaHuJia, parts.iWuQiHuJia),
+            .mana = total(parts.iJieZhiMagic, parts.iShoesMagic, parts.iKuiJiaMagic),
+            .attack = total(parts.iShoesHit, parts.iJieZhiHit, parts.iWuQiHit),
+            .critical = parts.fJieZhiBaoji + parts.fHeadBaoji + parts.fWuQiBaoji};
+}
+
+/// A value above its maximum is kept until it next changes.
+int carried(const char* key, int maximum, int least) {
+    const float stored = UserDefault::getFloatCfgByKey(key, static_cast<float>(maximum));
+    return std::clamp(truncateToInt(stored), least, kLargestStat);
+}
+
+void store(const char* key, double value) {
+    UserDefault::saveFloatCf(key, static_cast<float>(value));
+}
+
+bool inForce(HERO_ZHUDONG magic) {
+    return JiNeng::getJiNeng()->bZhudongOn[magic];
+}
+
+}  // namespace
+
+Hero::Hero(GameScene& battle) : Fighter(battle, TAG_BAR_HERO_BLOOD, TAG_BAR_HERO_HUJIA) {
+    const HeroStats stats = heroStats(heroLevel(), addEquip(), magics());
+    iBloodBase = iBloodTotal = stats.blood;
+    iHuJiaTotal = stats.armour;
+    iMagicTotal = stats.mana;
+    iHit = stats.hitPerTile();
+    fBaoji = stats.critical;
+    storeStats();
+
+    iBloodProgress = carried(keys::kHeroBlood, iBloodTotal, 1);
+    iHuJiaProgress = carried(keys::kHeroArmour, iHuJiaTotal, 0);
+    iMagicProgress = carried(keys::kHeroMana, iMagicTotal, 0);
+}
+
+HeroMagics Hero::magics() {
+    const JiNeng& state = *JiNeng::getJiNeng();
+    HeroMagics magics;
+    for (int magic = 0; magic < kMagicCount; ++magic) {
+        if (state.bZhudongOn[magic]) {
+            magics.active[magic] = magicLevel(ZHUDONG_SCENE, magic);
+        }
+        if (state.bBeidongOk[magic]) {
+            magics.passive[magic] = magicLevel(BEIDONG_SCENE, magic);
+        }
+    }
+    return magics;
+}
+
+void Hero::storeStats() const {
+    store(keys::kHeroBloodMax, iBloodTotal);
+    store(keys::kHeroArmourMax, iHuJiaTotal);
+    store(keys::kHeroManaMax, iMagicTotal);
+    UserDefault::saveIntCf(keys::kHeroLevel, heroLevel());
+    store(keys::kHeroCritical, fBaoji);
+    UserDefault::saveIntCf(keys::kHeroHit, iHit);
+}
+
+void Hero::carryOver() const {
+    carryOverHealth();
+    store(keys::kHeroMana, iMagicProgress);
+}
+
+void Hero::carryOverHealth() const {
+    store(keys::kHeroBlood, iBloodProgress);
+    store(keys::kHeroArmour, iHuJiaProgress);
+}
+
+void Hero::carryOverDefeat() const {
+    store(keys::kHeroBlood, iBloodBase * kShareAfterDefeat);
+    store(keys::kHeroArmour, iHuJiaTotal * kShareAfterDefeat);
+    store(keys::kHeroMana, iMagicTotal * kShareAfterDefeat);
+}
+
+void Hero::takeTheStage() {
+    if (UserDefault::getBoolCfgByKey(keys::kHeroNewLook, false)) {
+        wear("yingxiongdaiji.scml", kPlace, kKnightImageScale);
+    } else {
+        wear("zhujuexiugai.scml", kPlace, 1);
+    }
+    animHeroNormal();
+}
+
+float Hero::playStandIn(const char* skeletonFile, bool useSpriteFrames) {
+    ScmlNode& standIn = wear(skeletonFile, kStandInPlace, kKnightImageScale, useSpriteFrames);
+    standIn.PlayAnimator(0, false);
+    return standIn.getAnimateTimeLength(0);
+}
+
+void Hero::animHeroHeat() {
+    if (inForce(HERO_ZHUDONG_ZHENJI)) {
+        strikeShocking();
+    } else if (inForce(HERO_ZHUDONG_ZHIREZHIJIAN)) {
+        strikeSearing();
+    } else {
+        strikePlainly();
+    }
+}
+
+void Hero::strikePlainly() {
+    const float swing = play(Pose::Attack);
+    blowEffects::plainSlash(scene, position(), swing);
+    scene.whileBothStand(swing / 2, [this] { scene.boss().animBossHitted(); });
+    scene.after(swing, [this] { animHeroNormal(); });
+}
+
+void Hero::strikeSearing() {
+    const float swing = play(Pose::Attack);
+    blowEffects::searingSlash(scene, position(), scene.boss().position(), swing);
+    scene.whileBothStand(swing / 4 + kSearSeconds, [this] { scene.boss().animBossHitted(); });
+    scene.after(swing, [this] { animHeroNormal(); });
+}
+
+void Hero::strikeShocking() {
+    const float swing = playStandIn("yingxiongzhenji.scml", true);
+    scene.after(swing / 2, [this] { heroZhenjiDaoAnim(); });
+    scene.after(1.5f * swing, [this] { takeTheStage(); });
+    scene.whileBothStand(1.5f * swing, [this] { scene.boss().animBossHitted(); });
+}
+
+void Hero::heroZhenjiDaoAnim() {
+    blowEffects::shockWave(scene, position());
+}
+
+void Hero::animHeroHitted(const BlowLook& look) {
+    if (inForce(HERO_ZHUDONG_CANYING)) {
+        dodge();
+        return;
+    }
+    const float recoil = play(Pose::Hit);
+    blowEffects::blowOnHero(scene, look, position(), scene.boss().position());
+    scene.after(recoil / 2, [] { playEffect(sounds::kHeroHit); });
+    scene.after(recoil, [this] { animHeroNormal(); });
+    scene.whileBothStand(recoil, [this] { animHeroHittedEnd(); });
+    scene.tutorial().heroAttacked();
+}
+
+void Hero::dodge() {
+    const float seconds = playStandIn("yingxiongcanying.scml", false);
+    scene.after(seconds, [this] { takeTheStage(); });
+    scene.whileBothStand(seconds, [this] { scene.startMagic(); });
+}
+
+void Hero::animHeroHittedEnd() {
+    heroHited(scene.boss().rollBlow());
+    scene.startMagic();
+}
+
+void Hero::heroHited(int damage) {
+    if (!inForce(HERO_ZHUDONG_ZHANSHEN) && !scene.isDecided()) {
+        suffer(static_cast<float>(damage));
+    }
+}
+
+void Hero::weaken() {
+    iXuruoRound = kWeaknessRounds;
+}
+
+void Hero::passWeakness() {
+    if (iXuruoRound == kWeaknessRounds) {
+        // Each further weakness bites deeper than the one before.
+        iXuruoBlood += kWeaknessBlood;
+        iBloodTotal = std::max(iBloodTotal - iXuruoBlood, 1);
+        setiBloodProgress(iBloodProgress);
+    }
+    if (--iXuruoRound == 0) {
+        iXuruoBlood = 0;
+        iBloodTotal = iBloodBase;
+    }
+    scene.setProgress(TAG_BAR_HERO_BLOOD);
+}

@@ -1,0 +1,69 @@
+/// The hero in one fight: his stats, his magics' timers, and his side of each exchange of blows.
+#pragma once
+
+#include <array>
+
+#include "Classes/battle/Fighter.h"
+#include "Classes/battle/rules/CombatRules.h"
+
+struct BlowLook;
+
+class Hero : public Fighter {
+public:
+    /// Works out and stores his stats, and takes up what the last fight left him with.
+    explicit Hero(GameScene& battle);
+
+    /// The magics that act now, at their stored levels.
+    static HeroMagics magics();
+
+    Gauge mana() const { return {iMagicProgress, iMagicTotal}; }
+    void setiMagicProgress(int value) { iMagicProgress = std::clamp(value, 0, iMagicTotal); }
+    /// The maximum of blood without weakness.
+    int fullBlood() const { return iBloodBase; }
+    Striker striker() const { return {iHit, fBaoji, blood()}; }
+
+    /// Stores blood, armour and mana for the next fight: as they are, or the little of a beaten
+    /// man.
+    void carryOver() const;
+    void carryOverDefeat() const;
+    /// Blood and armour alone.
+    void carryOverHealth() const;
+
+    /// Shows him idle, in his own look.
+    void takeTheStage();
+    void animHeroNormal() { play(Pose::Idle); }
+    /// Strikes the monster, in the manner of the magic in force.
+    void animHeroHeat();
+    /// The monster's blow reaches him: he dodges or takes it, and the turn is the player's again.
+    void animHeroHitted(const BlowLook& look);
+    /// Damage from the board. The war god takes none.
+    void heroHited(int damage);
+
+    /// A weakness tile has reached him.
+    void weaken();
+    /// One round passes for a weakness. It takes hold in the first and lifts in the last.
+    void passWeakness();
+    int weaknessRounds() const { return iXuruoRound; }
+
+    std::array<int, kMagicCount> iJiNengCD{};    ///< rounds until each magic may be cast again
+    std::array<int, kMagicCount> magicRounds{};  ///< rounds left of each timed magic
+
+private:
+    void storeStats() const;
+    void strikePlainly();
+    void strikeSearing();
+    void strikeShocking();
+    void heroZhenjiDaoAnim();
+    void dodge();
+    void animHeroHittedEnd();
+    /// Plays the one animation of a skeleton that stands in for him, and returns its length.
+    float playStandIn(const char* skeletonFile, bool useSpriteFrames);
+
+    int iMagicProgress = 0;  ///< mana
+    int iMagicTotal = 1;
+    int iBloodBase = 1;
+    int iHit = 0;         ///< damage for each sword tile
+    float fBaoji = 0;     ///< the chance of a critical hit
+    int iXuruoBlood = 0;  ///< what the next weakness takes from the maximum of blood
+    int iXuruoRound = 0;  ///< rounds of weakness left
+};

@@ -1,0 +1,75 @@
+#include "Classes/battle/Roster.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+#include "Classes/battle/BattleIds.h"
+#include "Classes/comm/DataTable.h"
+#include "engine/Director.h"
+
+namespace {
+
+constexpr BlowLook kBlade{{"anim_dao_%d.png", 0, 17, 1.0f / 36}};
+constexpr BlowLook kClaw{{"anim_zhua_%d.png", 0, 6, 1.0f / 14}};
+constexpr BlowLook kRedMagic{{"anim_magic_hong_%d.png", 0, 5, 0.05f}, "anim_magic_hong.png"};
+constexpr BlowLook kBlueMagic{{"anim_magic_lan_%d.png", 0, 5, 0.05f}, "anim_magic_lan.png"};
+
+struct Monster {
+    const char* name;
+    const BlowLook* blow;
+};
+
+constexpr std::array<Monster, kMonsterGroups* kGroupSize> kMonsters = {{
+    {"shishigui", &kClaw},         // ghoul
+    {"xiaoemo", &kClaw},           // imp
+    {"gebulin", &kBlade},          // goblin
+    {"kulouwuyao", &kBlueMagic},   // lich
+    {"kuloujiangjun", &kBlade},    // skeleton general
+    {"kuloushibing", &kBlade},     // skeleton soldier
+    {"nvyao", &kRedMagic},         // banshee
+    {"emolieren", &kBlueMagic},    // demon hunter
+    {"silingfashi", &kBlueMagic},  // necromancer
+    {"emolingzhu", &kBlade},       // demon lord
+    {"siwangqishi", &kBlade},      // death knight
+    {"langren", &kClaw},           // werewolf
+    {"shirenmo", &kBlade},         // ogre
+    {"gouxiong", &kClaw},          // bear
+    {"huolong", &kBlueMagic},      // fire dragon
+    {"emo", &kClaw},               // demon
+    {"kuangzhanshi", &kBlade},     // berserker
+    {"renma", &kBlade},            // centaur
+    {"santoushou", &kClaw},        // three-headed beast
+    {"she", &kClaw},               // serpent
+}};
+
+const Monster& monster(int id) {
+    return kMonsters.at(id - monsterId(1, 0));
+}
+
+}  // namespace
+
+namespace roster {
+
+std::string skeletonFile(int id) {
+    return fmt::format("{}.scml", monster(id).name);
+}
+
+std::string sheetFile(int id) {
+    const bool inLastGroup = id >= monsterId(kMonsterGroups, 0);
+    return fmt::format("{}{}.plist", monster(id).name, inLastGroup ? "" : "-hd");
+}
+
+const BlowLook& blowLook(int id) {
+    return *monster(id).blow;
+}
+
+Placement placement(int id) {
+    const DataRow row = DataTable("anim_location.plist")
+                            .row(fmt::format("anim_{}", id), 3)
+                            .value_or(DataRow("0,70,1", ","));
+    return {{engine::windowSize().x / 4 * 3 - row.integer(0), kStageFloor + row.integer(1)},
+            static_cast<float>(row.decimal(2))};
+}
+
+}  // namespace roster

@@ -1,0 +1,20 @@
+/// The battle's big moments: a knock-out, the victory, and the hero in danger.
+#pragma once
+
+namespace engine {
+class Node;
+}
+
+namespace fanfares {
+
+/// Announces that `fallen` of the fight's `monsters` are down. Returns the seconds until the fight
+/// may go on.
+float knockOut(engine::Node& battle, int fallen, int monsters);
+
+/// Returns the seconds until it has played.
+float victory(engine::Node& battle);
+
+/// Reddens the window's edges for a moment.
+void flashRed(engine::Node& battle);
+
+}  // namespace fanfares

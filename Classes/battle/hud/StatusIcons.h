@@ -1,0 +1,48 @@
+/// The icons at the fighters' feet: the hero's magics and weakness, and the monster's stun.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "Classes/battle/BattleIds.h"
+#include "engine/core/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
+constexpr int skillIconTag(int magic) {
+    return TAG_SKILL_ICON + magic;
+}
+
+inline constexpr const char* kStunPicture = "img_magscene_zhudong_zhenji_open.png";
+
+/// One of the hero's conditions.
+struct Status {
+    int tag;
+    const char* picture;
+    const char* textKey;
+};
+
+class StatusIcons {
+public:
+    explicit StatusIcons(engine::Node& battle) : battle_(battle) {}
+
+    /// Shows the rounds on the hero's icon with that tag, which is added where it is missing.
+    /// With no rounds left the icon goes, and frees its slot.
+    void show(int tag, int rounds);
+    /// The same for the monster that stands at `monster`.
+    void showStun(int rounds, engine::Vec2 monster);
+
+    /// Whether the hero has a condition to explain (shuoming).
+    bool isHeroShuoMing() const { return !shown().empty(); }
+    /// The hero's conditions, from left to right.
+    std::vector<Status> shown() const;
+
+private:
+    static constexpr int kFree = 100;
+
+    engine::Node& battle_;
+    /// Enough for three magics and the weakness.
+    std::array<int, 4> statusSlots{kFree, kFree, kFree, kFree};
+};

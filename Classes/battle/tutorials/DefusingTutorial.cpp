@@ -1,0 +1,135 @@
+/// Teaches the monster's magic: its counter, a burning tile, and the long link that defuses it.
+
+#include "Classes/battle/hud/Explanations.h"
+#include "Classes/battle/tutorials/GuidedTutorial.h"
+#include "Classes/battle/tutorials/Tutorials.h"
+#include "Classes/comm/Keys.h"
+
+using namespace engine;
+
+namespace {
+
+enum Step { kCounter, kFreeRounds, kTouchFire, kFireExplained, kLink, kCharged, kReach };
+
+/// It lies beside the last cell of the long chain.
+constexpr int kFireCell = 22;
+constexpr int kAroundLastCell[] = {5, 6, 7, 13, 14, 15, kFireCell};
+constexpr BoardLayout kShieldBoard{SNAME_ELE_DUN, taught::kLongChain, SNAME_ELE_XUE, {}};
+
+class DefusingTutorial final : public GuidedTutorial {
+public:
+    explicit DefusingTutorial(GameScene& battle) : GuidedTutorial(battle, keys::kLevelFourHelp) {}
+
+    std::optional<int> fireCell() const override { return kFireCell; }
+
+    TouchRule touchBegan(int cell, Vec2 /*point*/) override {
+        switch (iHelpIndexFour) {
+            case kFreeRounds: return TouchRule::Ordinary;
+            case kTouchFire: return startsOn(cell, std::array{kFireCell});
+            case kLink: return startsOn(cell, kShieldBoard.chain.first(1));
+            default: return TouchRule::Refuse;
+        }
+    }
+
+    LinkRule touchEnded(int tiles, Vec2 /*point*/) override {
+        if (iHelpIndexFour != kLink) {
+            return LinkRule::Accept;
+        }
+        if (tiles != board::kDefusingLink) {
+            return LinkRule::Restore;
+        }
+        iHelpIndexFour = kCharged;
+        lightCells(show({.textKey = "four_help_5", .asksForTap = true}), kShieldBoard.chain);
+        return LinkRule::Keep;
+    }
+
+    void roundBegan() override {
+        if (iHelpIndexFour == kFreeRounds && --iHelpFourRound == 0) {
+            iHelpIndexFour = kTouchFire;
+            battle().initEle();
+            atRest([this] { pointAtFire(); });
+        }
+    }
+
+    void bubbleShown() override {
+        if (iHelpIndexFour != kTouchFire) {
+            return;
+        }
+        iHelpIndexFour = kFireExplained;
+        battle().removeChild(TAG_HELP_RINGS);
+        // The finger's own bubble goes when it lifts; this one stays for the lesson.
+        bubble_ = &explanations::addTileBubble(battle(), battle().tileAt(kFireCell), kFireCell);
+        CutoutNode& mask = show({.textKey = "four_help_3", .asksForTap = true});
+        lightCells(mask, std::array{kFireCell});
+        guide::cutHole(mask, explanations::kBubbleFrame, bubble_->position());
+    }
+
+    void textBoxPressed() override {
+        switch (iHelpIndexFour) {
+            case kCounter:
+                iHelpIndexFour = kFreeRounds;
+                hideLesson();
+                break;
+            case kFireExplained: atRest([this] { askForLink(); }); break;
+            case kCharged:
+                iHelpIndexFour = kReach;
+                lightCells(show({.textKey = "four_help_6", .asksForTap = true}), kAroundLastCell);
+                break;
+            case kReach: atRest([this] { defuse(); }); break;
+            default: break;
+        }
+    }
+
+private:
+    void start() override {
+        const Vec2 counter = battle().child(TAG_ROUND_MAGIC)->position();
+        guide::cutHole(show({.textKey = "four_help_0", .asksForTap = true}), "img_round_magic.png",
+                       counter + Vec2{-10, 10});
+        pointFromTheLeft(counter - Vec2{40, 0});
+    }
+
+    void pointFromTheLeft(Vec2 at) {
+        guide::pointAt(battle(), at);
+        guide::piece(battle(), TAG_HELP_HAND)->setMirrored(true);
+    }
+
+    void pointAtFire() {
+        // A monster whose magic is not due yet makes an exception.
+        if (battle().tileAt(kFireCell).iMagicType != MAGIC_TYPE_FIRE) {
+            battle().sendMagic(MAGIC_TYPE_FIRE, kFireCell);
+        }
+        lightCells(show({.textKey = "four_help_2"}), std::array{kFireCell});
+        guide::addRings(battle(), board::centre(kFireCell));
+        pointFromTheLeft(board::centre(kFireCell) - Vec2{30, 0});
+    }
+
+    void askForLink() {
+        iHelpIndexFour = kLink;
+        bubble_->remove();
+        CutoutNode& mask = show({.textKey = "four_help_4",
+                                 .layout = &kShieldBoard,
+                                 .handPath = taught::kLongChainHand});
+        battle().sendMagic(MAGIC_TYPE_FIRE, kFireCell);
+        lightCells(mask, std::array{kFireCell});
+    }
+
+    void defuse() {
+        finish();
+        for (const int cell : kShieldBoard.chain) {
+            battle().tileAt(cell).markForRemoval();
+        }
+        battle().tileAt(kFireCell).markForRemoval();
+        battle().tileAt(kFireCell).bToHero = false;
+        battle().SomeEleDis(kShieldBoard.kind);
+    }
+
+    Step iHelpIndexFour = kCounter;
+    int iHelpFourRound = 3;  ///< rounds of free play before the fire
+    Ref<Node> bubble_;
+};
+
+}  // namespace
+
+std::unique_ptr<BattleTutorial> tutorials::defusing(GameScene& battle) {
+    return std::make_unique<DefusingTutorial>(battle);
+}
