@@ -22,7 +22,7 @@ constexpr int kHeaderZ = 9;
 /// The table's upper edge lies under the header.
 constexpr float kTableBelowTop = 125;
 constexpr float kButtonMargin = 20;
-constexpr float kCaptionMargins = 20;
+constexpr float kCaptionMargins = 36;
 
 constexpr const char* kClaimFrame = "success_btn_get1.png";
 constexpr const char* kClaimPressedFrame = "success_btn_get2.png";

@@ -22,7 +22,8 @@ constexpr int kLastTeachingArea = 101;
 constexpr int kLastTeachingEntry = 6;
 
 constexpr TextStyle kHintStyle{30, colours::kAmber};
-constexpr float kHintAboveButtons = 55;
+/// Half-way between the two rows of buttons.
+constexpr float kHintAboveButtons = 50;
 
 bool isMagicGuidePending() {
     return isFlagSet(keys::kMagicGuide) || isFlagSet(keys::kBerserkGuide);
