@@ -12,6 +12,7 @@
 #include "Classes/comm/Wallet.h"
 #include "Classes/results/ExperienceBar.h"
 #include "Classes/results/NextArea.h"
+#include "Classes/world/LevelRecords.h"
 
 using namespace engine;
 
@@ -57,6 +58,9 @@ Ref<Scene> WinScene::scene(bool bFuben, int iLevel, int iWitchLevel, int iRound,
 
 void WinScene::onEnter() {
     updateTeachingFlags();
+    if (!fight().bFuben) {
+        visitEntry(fight().iLevel, 1);  // An area that has been fought in has its first entry open.
+    }
     reportAchievements();
     const Rewards rewards = settleRewards(fight());
     wallet::earnCoins(rewards.coins);
