@@ -5,6 +5,7 @@
 #include "Classes/comm/SoundManager.h"
 #include "tests/support/Scenario.h"
 
+using testing::AnyOf;
 using testing::IsEmpty;
 
 // Keys are spelled out in these tests, since players' saves depend on the spelling.
@@ -126,6 +127,10 @@ TEST_F(Start, TheSoundSwitchSilencesEverythingAndRestartsOnlyTwoScreensTracks) {
     sound.switchMusic(false);
     sound.switchMusic(true);
     EXPECT_FALSE(audio().isMusicPlaying());
+
+    open(SCENE_GAME, {0, 100, 1, 0});
+    sound.switchMusic(true);
+    EXPECT_THAT(audio().track(), AnyOf(sounds::kBattleMusic1, sounds::kBattleMusic2));
 }
 
 TEST_F(Start, NamesFollowTheLanguage) {

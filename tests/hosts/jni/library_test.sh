@@ -23,7 +23,8 @@ if grep WARNING "$scratch/log"; then
     exit 1
 fi
 
-# Coins: 200 to start with, 1000 granted before the launch, 50 by the offer and 10 by the gift.
-diff <(printf '%s\n' 1260 60 7 true) \
+# Coins: 200 to start with, 1000 granted before the launch, 50 by the offer, 10 by the gift and
+# 5000 in a pack. Diamonds: the same 50 and 10, and packs of 40 and 30.
+diff <(printf '%s\n' 6260 130 7 true) \
     <(printf 'get %s\n' 'int jinbi' 'int baoshi' 'int btn_lan1.png' 'bool SUBMIT' |
         "$drive" --save "$scratch/save" 2>/dev/null | grep -oP '"value":\K\w+')

@@ -79,7 +79,9 @@ public final class LibraryTest {
             new GetCoinActivity().addCoinShop(2, 4);
             new RankingActivity().callBack(false);
             Tarv.running.payBackGift(12);
-            Tarv.running.payBack(-1);
+            for (int packType : new int[] {-1, 0, 5, 9}) {
+                Tarv.running.payBack(packType);
+            }
             Tarv.running.payBackDaoju();
             Tarv.running.payBackFuhuoNo();
             Tarv.running.payBackFuhuoYes();
