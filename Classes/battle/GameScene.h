@@ -35,6 +35,7 @@ public:
     explicit GameScene(const FightRecord& fight);
     ~GameScene() override;
 
+    const FightRecord& fight() const { return fight_; }
     FightView view() const;
 
     // The rest of the public part is for the fighters, the tiles and the tutorials, and is valid

@@ -207,6 +207,9 @@ void FubenScence::doMenu(MenuItem& item) {
 }
 
 void FubenScence::kouChu(int task) {
+    if (director().isSwitchingScene()) {
+        return;  // a second tap within one frame would pay twice for one fight
+    }
     if (dungeons::payForRun(dungeon_, task)) {
         GameManager::sharedGameManager()->runSceneWithID(
             SCENE_GAME, true, dungeons::levelOf(dungeon_), task, DIFF_EASY);

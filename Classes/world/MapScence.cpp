@@ -35,8 +35,8 @@ constexpr float kGroundRise = 60;
 constexpr float kNameScale = 1.6F;
 constexpr float kNameRise = 30;
 constexpr float kLockDrop = 20;
-/// Keeps a text clear of the panel's trim and of the window's edge.
-constexpr float kTextInset = 18;
+/// Keeps the name clear of the panel's trim.
+constexpr float kTextInset = 16;
 constexpr float kStarGap = 6;
 
 constexpr float kZoomSeconds = 0.4F;
