@@ -19,12 +19,21 @@ Pixel lockedLook(Pixel pixel) {
             pixel.a};
 }
 
+/// The game keeps large backgrounds as RGB565. Finer shades would only double the file's size.
+Pixel roundedToRgb565(Pixel pixel) {
+    const auto round = [](int value, int top) {
+        return uint8_t((value * top + 127) / 255 * 255 / top);
+    };
+    return {round(pixel.r, 31), round(pixel.g, 63), round(pixel.b, 31), pixel.a};
+}
+
 struct DerivedLook {
     const char* attribute;
     Pixel (*recolour)(Pixel);
 };
 constexpr DerivedLook kDerivedLooks[] = {{"data-pressed", pressedLook},
                                          {"data-locked", lockedLook}};
+constexpr DerivedLook kBackgroundLook = {"data-background", roundedToRgb565};
 
 /// Chinese pictures bear the plain name; the others end in "_en" or "_ja".
 std::string localName(const std::string& name, const std::string& language) {
@@ -64,13 +73,16 @@ Picture derive(const Picture& normal, std::string name, const DerivedLook& look)
 
 void planInLanguage(Plan& plan, const Source& source, const std::string& language) {
     const SvgDocument document = plan.svg().compose(source.file, source.element, language);
-    const Picture picture{.name = localName(source.element.attribute("id"), language),
-                          .where = document.where,
-                          .sheet = source.sheet(language),
-                          .texture = source.setting("data-texture"),
-                          .trim = source.setting("data-trim") != "no",
-                          .fingerprint = document.text,
-                          .draw = [document] { return renderSvg(document); }};
+    Picture picture{.name = localName(source.element.attribute("id"), language),
+                    .where = document.where,
+                    .sheet = source.sheet(language),
+                    .texture = source.setting("data-texture"),
+                    .trim = source.setting("data-trim") != "no",
+                    .fingerprint = document.text,
+                    .draw = [document] { return renderSvg(document); }};
+    if (source.setting(kBackgroundLook.attribute) == "yes") {
+        picture = derive(picture, picture.name, kBackgroundLook);
+    }
     plan.addPicture(picture);
     for (const DerivedLook& look : kDerivedLooks) {
         if (const std::string name = source.element.attribute(look.attribute); !name.empty()) {
