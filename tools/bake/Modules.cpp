@@ -3,6 +3,7 @@
 #include <map>
 
 #include "tools/bake/characters/Characters.h"
+#include "tools/bake/effects/Effects.h"
 #include "tools/bake/fonts/Fonts.h"
 #include "tools/bake/particles/Particles.h"
 #include "tools/bake/pictures/Pictures.h"
@@ -21,6 +22,7 @@ struct Module {
 constexpr Module kModules[] = {
     {"texts", planLanguageTables}, {"fonts", planFonts},           {"tables", planTables},
     {"pictures", planPictures},    {"characters", planCharacters}, {"particles", planParticles},
+    {"effects", planEffects},
 };
 
 }  // namespace
