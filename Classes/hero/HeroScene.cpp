@@ -90,12 +90,14 @@ Ref<Scale9Sprite> HeroScene::makeOuterFrame() const {
 
 void HeroScene::addItemStrip(Menu& menu) {
     for (int item = 0; item < kItemCount; ++item) {
-        const Sprite* picture = addSprite(*this, keys::kItemStock[item], stripSlot(item), kTopFrameZ);
+        const Sprite* picture =
+            addSprite(*this, keys::kItemStock[item], stripSlot(item), kTopFrameZ);
         Sprite* badge = addSprite(*this, "btn_num.png", {}, kTopFrameZ);
         badge->setPosition(
             {picture->x() + badge->width() * 2 / 3, picture->bounds().y + badge->height() / 2});
         const int stock = wallet::stock(static_cast<ITEM_TYPE>(item), kStockWhenUnknown);
-        Label* count = addLabel(*this, std::to_string(stock), kNumberStyle, badge->position(), kMenuZ);
+        Label* count =
+            addLabel(*this, std::to_string(stock), kNumberStyle, badge->position(), kMenuZ);
         shrinkToWidth(*count, picture->width());
     }
     addItem(menu, "img_heroscene_jia_normal.png", "img_heroscene_jia_checked.png",

@@ -61,7 +61,8 @@ void swing(Node& arrow) {
 }
 
 void addCostRow(Node& parent, Price price, Vec2 corner, Colour shortColour) {
-    const auto addAmount = [&](const std::string& text, bool affordable, const char* icon, float x) {
+    const auto addAmount = [&](const std::string& text, bool affordable, const char* icon,
+                               float x) {
         const TextStyle style{kCostFontSize, affordable ? colours::kGold : shortColour};
         const Label* amount = addCornerLabel(parent, text, style, {x, corner.y});
         return addCornerSprite(parent, icon, {x + amount->width(), corner.y + kCostIconLift});

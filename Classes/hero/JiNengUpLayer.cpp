@@ -25,7 +25,8 @@ constexpr float kDescriptionHeight = 200;
 
 /// The magic's title and the format of its description.
 std::vector<std::string> readTexts(MAGIC_KIND kind, int magic) {
-    const std::string key = fmt::format("{}_{}", kind == ZHUDONG_SCENE ? "zhudong" : "beidong", magic);
+    const std::string key =
+        fmt::format("{}_{}", kind == ZHUDONG_SCENE ? "zhudong" : "beidong", magic);
     std::vector<std::string> texts = CommFunc::stringSplit(CommFunc::getLocalString(key), "/");
     texts.resize(2);
     return texts;
@@ -86,8 +87,9 @@ Rect JiNengUpLayer::addPictureColumn(const std::string& pictureFrame, const std:
     picture->setPosition({btnCancel->x() - 50, height() / 2 + picture->height() / 3});
     addLabel(*this, title, {25}, picture->position() + Vec2{0, picture->height() * 3 / 5});
 
-    longPress_ = addLabel(*this, CommFunc::getLocalString("magic_longpress"), {20, colours::kGold},
-                          picture->position() - Vec2{0, picture->height() * 3 / 4}, 0, kLongPressTag);
+    longPress_ =
+        addLabel(*this, CommFunc::getLocalString("magic_longpress"), {20, colours::kGold},
+                 picture->position() - Vec2{0, picture->height() * 3 / 4}, 0, kLongPressTag);
     longPress_->setBox({130, 60});
     longPress_->setVisible(upgrade_.showsNextLevel());
     longPress_->run(forever(sequence(scaleTo(0.3f, 1.3f), scaleTo(0.3f, 1))));
@@ -101,7 +103,8 @@ Rect JiNengUpLayer::addPictureColumn(const std::string& pictureFrame, const std:
 
 const Label* JiNengUpLayer::addLevels(Vec2 corner) {
     // Adds a level and, for an active magic, its mana cost. Returns the level and their width.
-    const auto addColumn = [this](const char* titleKey, int level, int mana, Colour colour, Vec2 at) {
+    const auto addColumn = [this](const char* titleKey, int level, int mana, Colour colour,
+                                  Vec2 at) {
         const Label* top = addCornerLabel(
             *this, fmt::format("{} LV {}", CommFunc::getLocalString(titleKey), level), {27, colour},
             at);
@@ -128,8 +131,8 @@ const Label* JiNengUpLayer::addLevels(Vec2 corner) {
 
 void JiNengUpLayer::dangQianShuoming(bool next) {
     const int level = upgrade_.level + (next ? 1 : 0);
-    ttfShuoming->setText(
-        formatTextWith(descriptionFormat_, descriptionValues(upgrade_.kind, upgrade_.magic, level)));
+    ttfShuoming->setText(formatTextWith(descriptionFormat_,
+                                        descriptionValues(upgrade_.kind, upgrade_.magic, level)));
     ttfShuoming->setColour(next ? kGreen : colours::kText);
 }
 
@@ -167,7 +170,8 @@ void JiNengUpLayer::buy() {
         magicGuide::setStep(magicGuide::kFillSecondSlot);
     }
     if (level == kMaxMagicLevel) {
-        achievements::add(isActive ? ACHIEVE_ACTIVE_MASTERED : ACHIEVE_PASSIVE_MASTERED, 1, parent());
+        achievements::add(isActive ? ACHIEVE_ACTIVE_MASTERED : ACHIEVE_PASSIVE_MASTERED, 1,
+                          parent());
     }
     remove();
     rebuildMagicScreen(upgrade_.kind);

@@ -38,7 +38,8 @@ Ref<Scene> MagicScene::scene(int tab, bool showBack) {
 }
 
 void MagicScene::lodingRES() {
-    loadSheets({"magic_zhudong_list.plist", "magic_beidong_list.plist", "magic_zhu_bei_enja.plist"});
+    loadSheets(
+        {"magic_zhudong_list.plist", "magic_beidong_list.plist", "magic_zhu_bei_enja.plist"});
     addHallBackground(*this);
     listenToBackKey();
 
@@ -66,7 +67,9 @@ void MagicScene::showTabs(MAGIC_KIND selected) {
     }
     const std::vector titles{CommFunc::getLocalString("magic_positive"),
                              CommFunc::getLocalString("magic_negative")};
-    const auto onSelect = [this](int index) { callBack(index == 0 ? ZHUDONG_SCENE : BEIDONG_SCENE); };
+    const auto onSelect = [this](int index) {
+        callBack(index == 0 ? ZHUDONG_SCENE : BEIDONG_SCENE);
+    };
     tabs_ = add(make<RadioButton>(titles, kTabGap, selected == ZHUDONG_SCENE ? 0 : 1, onSelect),
                 kContentZ);
     tabs_->setPosition({width() / 2, height() - 136});

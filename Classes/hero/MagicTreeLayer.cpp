@@ -100,7 +100,8 @@ void MagicTreeLayer::showInSlot(int slot, int magic) {
     if (slotPictures_[slot]) {
         slotPictures_[slot]->remove();
     }
-    slotPictures_[slot] = addSprite(*this, pictures_.open[magic], magicTree::slotCentre(slot, size()));
+    slotPictures_[slot] =
+        addSprite(*this, pictures_.open[magic], magicTree::slotCentre(slot, size()));
 }
 
 void MagicTreeLayer::openDialog(int magic) {

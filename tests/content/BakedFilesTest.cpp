@@ -2,7 +2,6 @@
 
 #include "Classes/comm/spriter/ScmlNode.h"
 #include "Classes/comm/spriter/SpriterDataManager.h"
-#include "engine/platform/MixerOutput.h"
 #include "engine/scene/ParticleSystem.h"
 #include "tests/content/ContentTest.h"
 
@@ -47,17 +46,6 @@ TEST_F(BakedFiles, EveryPropertyListParsesAndEveryEmitterLoads) {
         EXPECT_FALSE(root.keys().empty()) << file;
         if (!root["maxParticles"].isNull()) {
             engine::make<engine::ParticleSystem>(file);
-        }
-    }
-}
-
-TEST_F(BakedFiles, EverySoundDecodes) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine::MixerOutput mixer(BAKED_CONTENT);
-    ASSERT_TRUE(mixer.hasDevice());
-    for (const char* ending : {".wav", ".mp3"}) {
-        for (const std::string& file : bakedFiles(ending)) {
-            mixer.playMusic(file, false);
         }
     }
 }

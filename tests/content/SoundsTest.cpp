@@ -53,8 +53,10 @@ float peakOf(std::span<const float> samples) {
 
 TEST_F(BakedSounds, EachIsAudibleUnclippedAndOfAFittingLength) {
     const std::map<std::string, std::pair<double, double>> trackSeconds = {
-        {sounds::kTitleMusic, {30, 120}},   {sounds::kBattleMusic1, {30, 120}},
-        {sounds::kBattleMusic2, {30, 120}}, {sounds::kWinMusic, {5, 30}},
+        {sounds::kTitleMusic, {30, 120}},
+        {sounds::kBattleMusic1, {30, 120}},
+        {sounds::kBattleMusic2, {30, 120}},
+        {sounds::kWinMusic, {5, 30}},
         {sounds::kFailMusic, {5, 30}}};
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(BAKED_CONTENT)) {

@@ -7,6 +7,7 @@
 #include "tools/bake/fonts/Fonts.h"
 #include "tools/bake/particles/Particles.h"
 #include "tools/bake/pictures/Pictures.h"
+#include "tools/bake/sound/Sounds.h"
 #include "tools/bake/tables/Tables.h"
 #include "tools/bake/texts/LanguageTables.h"
 
@@ -20,9 +21,9 @@ struct Module {
 
 /// A module that offers generated parts comes before those that draw with them.
 constexpr Module kModules[] = {
-    {"texts", planLanguageTables}, {"fonts", planFonts},           {"tables", planTables},
-    {"pictures", planPictures},    {"characters", planCharacters}, {"particles", planParticles},
-    {"effects", planEffects},
+    {"sound", planSounds},        {"texts", planLanguageTables}, {"fonts", planFonts},
+    {"tables", planTables},       {"pictures", planPictures},    {"characters", planCharacters},
+    {"particles", planParticles}, {"effects", planEffects},
 };
 
 }  // namespace

@@ -141,7 +141,8 @@ TEST_F(HeroScreen, TheGuideNeverTrapsAPlayerWhoCannotUpgrade) {
 TEST_F(HeroScreen, BackLeadsToWhereTheLastFightWasChosen) {
     const int kDungeonThree = 15;
     for (const std::vector<int>& screen : {std::vector<int>{SCENE_HERO, 1}, {SCENE_MAGIC, 3, 1}}) {
-        for (const auto& [area, scene] : {std::pair{100, SCENE_LEVEL}, {kDungeonThree, SCENE_FUBEN}}) {
+        for (const auto& [area, scene] :
+             {std::pair{100, SCENE_LEVEL}, {kDungeonThree, SCENE_FUBEN}}) {
             UserDefault::saveIntCf(keys::kLastFightArea, area);
             open(screen[0], {screen.begin() + 1, screen.end()});
             tap(byFrame("btn_map_back1.png"));

@@ -57,7 +57,8 @@ double pitched(Layer::Wave wave, double phase, double hertz, double age) {
         }
         return value;
     }
-    for (int harmonic = wave == Layer::Wave::Growl ? kGrowlHarmonics : 1; harmonic > 0; --harmonic) {
+    for (int harmonic = wave == Layer::Wave::Growl ? kGrowlHarmonics : 1; harmonic > 0;
+         --harmonic) {
         value += overtone(harmonic);
     }
     return value;
@@ -66,8 +67,10 @@ double pitched(Layer::Wave wave, double phase, double hertz, double age) {
 }  // namespace
 
 Layer Layer::read(const Entry& entry) {
-    static const std::map<std::string, Wave> waves = {
-        {"tone", Wave::Tone}, {"growl", Wave::Growl}, {"metal", Wave::Metal}, {"noise", Wave::Noise}};
+    static const std::map<std::string, Wave> waves = {{"tone", Wave::Tone},
+                                                      {"growl", Wave::Growl},
+                                                      {"metal", Wave::Metal},
+                                                      {"noise", Wave::Noise}};
     static const std::map<std::string, double Layer::*> fields = {
         {"at", &Layer::at},       {"lasts", &Layer::lasts}, {"attack", &Layer::attack},
         {"gain", &Layer::gain},   {"from", &Layer::from},   {"to", &Layer::to},

@@ -80,7 +80,8 @@ public:
         const std::size_t start = recording.frames();
         recording.samples.resize(2 * frame);
         float* out = recording.samples.data() + 2 * start;
-        fluid_synth_write_float(synth_.get(), static_cast<int>(frame - start), out, 0, 2, out, 1, 2);
+        fluid_synth_write_float(synth_.get(), static_cast<int>(frame - start), out, 0, 2, out, 1,
+                                2);
     }
 
 private:

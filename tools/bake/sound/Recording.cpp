@@ -15,9 +15,10 @@ namespace {
 constexpr float kHighestPeak = 0.8F;
 /// The ear judges loudness over about this long.
 constexpr double kMomentSeconds = 0.1;
-/// 46 dB below the peak.
-constexpr float kInaudibleShare = 0.005F;
-constexpr double kFadeSeconds = 0.03;
+/// 30 dB below the peak, a ringing end is lost under the music.
+constexpr float kInaudibleShare = 0.03F;
+/// The last eighth of a sound fades out.
+constexpr std::size_t kFadeFraction = 8;
 constexpr int kKilobitsPerSecond = 128;
 
 float peakOf(const std::vector<float>& samples) {
@@ -73,7 +74,7 @@ void Recording::trimTail() {
         --end;
     }
     samples.resize(2 * end);
-    const std::size_t fade = std::min(samples.size(), 2 * framesIn(kFadeSeconds));
+    const std::size_t fade = samples.size() / kFadeFraction;
     for (std::size_t i = 0; i < fade; ++i) {
         samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
     }
@@ -118,8 +119,9 @@ std::string encodeMp3(const Recording& recording) {
     // The encoder's documented worst case, and room for its last frames.
     std::vector<unsigned char> file(recording.frames() * 5 / 4 + 2 * 7200);
     const auto room = static_cast<int>(file.size());
-    const int body = lame_encode_buffer_interleaved_ieee_float(
-        lame.get(), recording.samples.data(), static_cast<int>(recording.frames()), file.data(), room);
+    const int body = lame_encode_buffer_interleaved_ieee_float(lame.get(), recording.samples.data(),
+                                                               static_cast<int>(recording.frames()),
+                                                               file.data(), room);
     const int end = body < 0 ? body : lame_encode_flush(lame.get(), &file[body], room - body);
     if (end < 0) {
         throw std::runtime_error("the MP3 encoder failed");

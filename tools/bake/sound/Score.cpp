@@ -19,12 +19,14 @@ constexpr double kTolerance = 1e-6;
 constexpr int kOffBeatSoftening = 9;
 
 const std::map<std::string, int> kInstruments = {
-    {"celesta", 8},   {"glockenspiel", 9}, {"marimba", 12},  {"bells", 14},
-    {"cello", 42},    {"bass", 43},        {"tremolo", 44},  {"pizzicato", 45},
-    {"harp", 46},     {"timpani", 47},     {"strings", 48},  {"choir", 52},
-    {"trumpet", 56},  {"trombone", 57},    {"horn", 60},     {"brass", 61},
-    {"oboe", 68},     {"bassoon", 70},     {"clarinet", 71}, {"flute", 73},
-    {"taiko", 116},   {"drums", Voice::kDrums}};
+    {"celesta", 8},          {"glockenspiel", 9}, {"marimba", 12},
+    {"bells", 14},           {"cello", 42},       {"bass", 43},
+    {"tremolo", 44},         {"pizzicato", 45},   {"harp", 46},
+    {"timpani", 47},         {"strings", 48},     {"choir", 52},
+    {"trumpet", 56},         {"trombone", 57},    {"horn", 60},
+    {"brass", 61},           {"oboe", 68},        {"bassoon", 70},
+    {"clarinet", 71},        {"flute", 73},       {"taiko", 116},
+    {"drums", Voice::kDrums}};
 
 const std::map<std::string, int> kDrumKeys = {
     {"kick", 36}, {"snare", 38}, {"tom", 43}, {"crash", 49}, {"tambourine", 54}};
@@ -143,8 +145,8 @@ private:
                 beats = parts.size() > 1 ? parseNumber(parts[1], entry.where) : beats;
                 const int velocity = velocity_ - (beat_ == barStart ? 0 : kOffBeatSoftening);
                 for (const int key : keysOf(parts[0], entry.where)) {
-                    voice_.notes.push_back(
-                        {beat_ * beatSeconds_, beats * beatSeconds_, key + transposition, velocity});
+                    voice_.notes.push_back({beat_ * beatSeconds_, beats * beatSeconds_,
+                                            key + transposition, velocity});
                 }
                 beat_ += beats;
             }
@@ -165,7 +167,8 @@ private:
         return name.starts_with('@') ? chordKeys(name, where) : std::vector{keyOf(name, where)};
     }
 
-    /// `@` is the bar's whole chord in close position; `@1`, `@2`... are its tones from the root up.
+    /// `@` is the bar's whole chord in close position; `@1`, `@2`... are its tones from the root
+    /// up.
     std::vector<int> chordKeys(const std::string& name, const Location& where) const {
         static const std::regex form("@([1-9]?)");
         const std::string number = match(name, form, "chord tone", where)[1];
