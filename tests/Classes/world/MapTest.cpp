@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "Classes/comm/Sounds.h"
 #include "Classes/world/MapScence.h"
 #include "tests/Classes/world/WorldTest.h"
@@ -26,7 +29,7 @@ protected:
     bool showsStars(const std::string& collected, const std::string& maximum) {
         const auto all = texts();
         const std::array pair{collected, maximum};
-        return !std::ranges::search(all, pair).empty();
+        return std::search(all.begin(), all.end(), pair.begin(), pair.end()) != all.end();
     }
 };
 
