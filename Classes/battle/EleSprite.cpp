@@ -121,14 +121,14 @@ void EleSprite::enchant(MAGIC_TYPE type) {
     const TileArt& art = tileArt(eleName);
     setFrame(art.frame);
     if (art.aura) {
-        lzMagic = addParticles(pScene, art.aura, centre(), depth::kTileMarks);
+        lzMagic = addParticles(pScene, art.aura, centre(), depth::kTileAuras);
     }
     addCountLabel();
 }
 
 void EleSprite::addCountLabel() {
     ttfNum =
-        addLabel(pScene, std::to_string(countdown()), kCountStyle, centre(), depth::kTileMarks);
+        addLabel(pScene, std::to_string(countdown()), kCountStyle, centre(), depth::kTileCounts);
     ttfNum->setAnchor(kCountAnchor);
 }
 

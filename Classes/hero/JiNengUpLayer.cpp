@@ -8,7 +8,9 @@
 #include "Classes/comm/CommFunc.h"
 #include "Classes/comm/GameManager.h"
 #include "Classes/comm/GuideOverlay.h"
+#include "Classes/comm/MagicDescription.h"
 #include "Classes/comm/SoundManager.h"
+#include "Classes/comm/TextFormat.h"
 #include "Classes/comm/UserDefault.h"
 #include "Classes/hero/HeroWidgets.h"
 #include "Classes/hero/MagicGuide.h"
@@ -23,15 +25,6 @@ constexpr int kBackdropOpacity = 153;
 constexpr TextStyle kButtonStyle{27, colours::kText, kDefaultFont};
 constexpr float kDescriptionHeight = 200;
 
-/// The magic's title and the format of its description.
-std::vector<std::string> readTexts(MAGIC_KIND kind, int magic) {
-    const std::string key =
-        fmt::format("{}_{}", kind == ZHUDONG_SCENE ? "zhudong" : "beidong", magic);
-    std::vector<std::string> texts = CommFunc::stringSplit(CommFunc::getLocalString(key), "/");
-    texts.resize(2);
-    return texts;
-}
-
 void rebuildMagicScreen(MAGIC_KIND tab) {
     GameManager::sharedGameManager()->runSceneWithID(SCENE_MAGIC, tab, false);
 }
@@ -45,9 +38,8 @@ JiNengUpLayer::JiNengUpLayer(const MagicUpgrade& upgrade, const std::string& pic
     }
     addButtons(addSprite(*this, kUpgradePanelFrame, windowCentre())->bounds());
 
-    const std::vector<std::string> arrText = readTexts(upgrade.kind, upgrade.magic);
-    descriptionFormat_ = arrText[1];
-    const Rect picture = addPictureColumn(pictureFrame, arrText[0]);
+    const std::string title = describeMagic(upgrade.kind, upgrade.magic, upgrade.level).title;
+    const Rect picture = addPictureColumn(pictureFrame, title);
     const Label* level = addLevels({(width() - btnUpgrade->width()) / 2, picture.top()});
 
     const Sprite* line = addSeparator(*this, level->position() - Vec2{0, level->height()}, 1);
@@ -131,8 +123,7 @@ const Label* JiNengUpLayer::addLevels(Vec2 corner) {
 
 void JiNengUpLayer::dangQianShuoming(bool next) {
     const int level = upgrade_.level + (next ? 1 : 0);
-    ttfShuoming->setText(formatTextWith(descriptionFormat_,
-                                        descriptionValues(upgrade_.kind, upgrade_.magic, level)));
+    ttfShuoming->setText(describeMagic(upgrade_.kind, upgrade_.magic, level).effect);
     ttfShuoming->setColour(next ? kGreen : colours::kText);
 }
 

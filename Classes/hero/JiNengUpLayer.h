@@ -32,7 +32,7 @@ private:
     void cancel();
 
     MagicUpgrade upgrade_;
-    std::string descriptionFormat_;
+
     /// The upgrade can be made and paid for.
     bool bEnabled;
     engine::Sprite* btnUpgrade = nullptr;

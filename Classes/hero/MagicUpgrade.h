@@ -1,10 +1,7 @@
-/// What a magic's next level asks for, and the numbers in its description.
+/// What a magic's next level asks for.
 #pragma once
 
-#include <vector>
-
 #include "Classes/comm/MagicTable.h"
-#include "Classes/comm/TextFormat.h"
 
 enum UP_STATE : int {
     UPSTATE_READY,     ///< can be upgraded, if the price can be paid
@@ -31,6 +28,3 @@ struct MagicUpgrade {
 
 /// From the table and the stored levels. A magic whose next row is missing can only be viewed.
 MagicUpgrade magicUpgrade(MAGIC_KIND kind, int magic);
-
-/// The values for the format of a magic's description at a level.
-std::vector<TextValue> descriptionValues(MAGIC_KIND kind, int magic, int level);

@@ -68,6 +68,19 @@ ELE_NAME weightedKind(const HeroNeeds& hero, const Dice& dice) {
     return share->kind == SNAME_NONE ? uniformKind(dice) : share->kind;
 }
 
+bool offersLink(std::span<const TileState> tiles) {
+    // Every link has a tile in its middle, with two neighbours of its kind.
+    for (int cell = 0; cell < std::ssize(tiles); ++cell) {
+        const auto joins = [&](int other) {
+            return tiles[other].eleName == tiles[cell].eleName && tiles[other].canJoinLink();
+        };
+        if (joins(cell) && std::ranges::count_if(board::neighbours(cell), joins) >= 2) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::array<ELE_NAME, board::kCellCount> dealBoard(const HeroNeeds& hero, const BoardLayout* layout,
                                                   const Dice& dice) {
     std::array<ELE_NAME, board::kCellCount> kinds{};

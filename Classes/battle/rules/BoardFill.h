@@ -26,6 +26,9 @@ struct BoardLayout {
 ELE_NAME uniformKind(const Dice& dice);
 ELE_NAME weightedKind(const HeroNeeds& hero, const Dice& dice);
 
+/// Whether a link can be made of these tiles, which are in cell order.
+bool offersLink(std::span<const TileState> tiles);
+
 /// The kinds in cell order. `layout` may be null.
 std::array<ELE_NAME, board::kCellCount> dealBoard(const HeroNeeds& hero, const BoardLayout* layout,
                                                   const Dice& dice);

@@ -82,10 +82,8 @@ public:
 
 private:
     void start() override {
-        const Vec2 counter = battle().child(TAG_ROUND_MAGIC)->position();
-        guide::cutHole(show({.textKey = "four_help_0", .asksForTap = true}), "img_round_magic.png",
-                       counter + Vec2{-10, 10});
-        pointFromTheLeft(counter - Vec2{40, 0});
+        lightCounter(show({.textKey = "four_help_0", .asksForTap = true}), TAG_ROUND_MAGIC);
+        pointFromTheLeft(battle().child(TAG_ROUND_MAGIC)->position() - Vec2{40, 0});
     }
 
     void pointFromTheLeft(Vec2 at) {

@@ -100,8 +100,10 @@ private:
     void playerTurn() override {
         if (iHelpIndex == kSwords && !blowSeen_) {
             teach(kSwords);
-        } else if (iHelpIndex == kBlood || iHelpIndex == kShields) {
-            teach(iHelpIndex + 1);
+        } else if (iHelpIndex == kBlood) {
+            teach(kShields);
+        } else if (iHelpIndex == kShields) {
+            lightCounter(teach(kFarewell), TAG_ROUND_HIT);
         }
     }
 

@@ -19,6 +19,10 @@ void GuidedTutorial::begin() {
 }
 
 void GuidedTutorial::resume() {
+    // With the items and the pause held, a board without a link would be a dead end.
+    while (!offersLink(battle_.view().tiles)) {
+        battle_.initEle();
+    }
     if (waitingStep_) {
         std::exchange(waitingStep_, nullptr)();
     } else {
@@ -70,6 +74,11 @@ void GuidedTutorial::lightCells(CutoutNode& mask, std::span<const int> cells) co
     for (const int cell : cells) {
         guide::cutHole(mask, "ele_bg_help.png", board::centre(cell));
     }
+}
+
+void GuidedTutorial::lightCounter(CutoutNode& mask, int tag) const {
+    constexpr Vec2 kIconFromLabel{-10, 10};
+    guide::cutHole(mask, "img_round_magic.png", battle_.child(tag)->position() + kIconFromLabel);
 }
 
 void GuidedTutorial::showHand(std::span<const int> path) {

@@ -45,6 +45,8 @@ protected:
     /// Returns the lesson's mask, for further holes.
     engine::CutoutNode& show(const Lesson& lesson);
     void lightCells(engine::CutoutNode& mask, std::span<const int> cells) const;
+    /// One of the monster's countdowns, by the tag of its label.
+    void lightCounter(engine::CutoutNode& mask, int tag) const;
     void hideLesson();
     bool showsLesson() const { return showsLesson_; }
     /// Lets a link start only on one of the cells, and only while its lesson is shown.

@@ -2,6 +2,10 @@ package cn.larkspin.fenwic.vorn;
 
 import static cn.larkspin.fenwic.vorn.TestDevice.*;
 
+import java.io.File;
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
 import java.util.function.BooleanSupplier;
 
 /** Runs the library as the app would. Its arguments are the content and save folders. */
@@ -16,6 +20,7 @@ public final class LibraryTest {
         testBridge();
         testLaunch(folders[0], folders[1]);
         testInput();
+        testBattleNatives(folders[1]);
         testNatives();
         closeSurface();
     }
@@ -70,6 +75,29 @@ public final class LibraryTest {
         runUntil("Play starts a fight", () -> TarvJNI.lastCall.equals("genPopAD true"));
     }
 
+    private static void testBattleNatives(String save) {
+        Tarv.running.payBackFuhuoYes();
+        runUntil("a bought recovery is counted", () -> saveMentions(save, "success_num_47"));
+        Tarv.running.enableShowPopAD();
+        Tarv.running.payBackFuhuoNo();
+        runUntil("a declined recovery ends the fight, and the advertisement is shown",
+                 () -> TarvJNI.lastCall.equals("displayPopAD true"));
+    }
+
+    private static boolean saveMentions(String save, String key) {
+        try {
+            for (File file : new File(save).listFiles()) {
+                byte[] bytes = Files.readAllBytes(file.toPath());
+                if (new String(bytes, StandardCharsets.ISO_8859_1).contains(key)) {
+                    return true;
+                }
+            }
+            return false;
+        } catch (IOException error) {
+            throw new IllegalStateException(error);
+        }
+    }
+
     /** library_test.sh checks what these leave in the save. */
     private static void testNatives() {
         Thread offers = new Thread(() -> {
@@ -83,9 +111,6 @@ public final class LibraryTest {
                 Tarv.running.payBack(packType);
             }
             Tarv.running.payBackDaoju();
-            Tarv.running.payBackFuhuoNo();
-            Tarv.running.payBackFuhuoYes();
-            Tarv.running.enableShowPopAD();
         });
         offers.start();
         runUntil("the natives return", () -> !offers.isAlive());

@@ -14,5 +14,6 @@ final class TarvJNI {
 
     static void doExit() { receive("doExit"); }
     static void doReactive(int code) { receive("doReactive " + code); }
+    static void displayPopAD(boolean flag) { receive("displayPopAD " + flag); }
     static void genPopAD(boolean flag) { receive("genPopAD " + flag); }
 }

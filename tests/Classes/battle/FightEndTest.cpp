@@ -1,0 +1,261 @@
+/// How a fight begins and ends: the recovery, knock-outs, wins, losses and retreats.
+
+#include <set>
+
+#include "Classes/battle/rules/BoardGeometry.h"
+#include "Classes/comm/Achievements.h"
+#include "Classes/comm/JiNeng.h"
+#include "Classes/comm/Wallet.h"
+#include "Classes/comm/spriter/ScmlNode.h"
+#include "tests/Classes/battle/BattleScenario.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace {
+
+class FightEnd : public BattleScenario {
+public:
+    std::optional<int> entryState(int entry) {
+        return store().getInt(keys::entryState(kArea, entry));
+    }
+
+    /// Steps through a knock-out, during which the battle must never wait for the player.
+    void watchKnockOut(int monstersLeft) {
+        stepUntil([&] { return view().monstersLeft == monstersLeft; });
+        const int fallen = battle().boss().animator().tag();
+        stepUntil([&] { return view().state != STATE_GAME_BossDead; });
+        EXPECT_NE(battle().boss().animator().tag(), fallen);
+        stepSeconds(3);
+        EXPECT_EQ(view().monstersLeft, monstersLeft);
+        EXPECT_TRUE(view().boss.blood.isFull());
+        EXPECT_TRUE(battle().isWaiting());
+        expectBoardAtRest();
+    }
+};
+
+TEST_F(FightEnd, EachDifficultyWonAddsItsStar) {
+    setMonster({.blood = 5});
+    store().setInt(keys::entryState(kArea, kEntry), LEVEL_STATE_OPEN);
+    for (const int difficulty : {DIFF_EASY, DIFF_HARD, DIFF_HELL}) {
+        enter(kArea, kEntry, difficulty);
+        native("enableShowPopAD");
+        std::set<int> monsters;
+        while (isFighting()) {
+            monsters.insert(battle().boss().animator().tag());
+            play(SNAME_ELE_JIAN);
+        }
+        EXPECT_EQ(monsters.size(), 1 + 2 * difficulty);
+        EXPECT_EQ(sceneId(), SCENE_WIN);
+        EXPECT_EQ(entryState(kEntry), difficulty + 1);
+        EXPECT_EQ(achievements::progress(static_cast<ACHIEVE_ID>(ACHIEVE_EASY_CLEARS + difficulty)),
+                  1);
+        EXPECT_EQ(std::ranges::count(takeJavaCalls(), JavaCall{"displayPopAD", true}), 1);
+        stepUntilScene(SCENE_WIN);
+    }
+    EXPECT_EQ(entryState(kEntry + 1), LEVEL_STATE_OPEN);
+    EXPECT_EQ(achievements::state(ACHIEVE_WIN_UNHURT), ACHIEVE_REACHED);
+    EXPECT_EQ(achievements::state(ACHIEVE_WIN_ON_THE_BRINK), ACHIEVE_RUNNING);
+}
+
+TEST_F(FightEnd, TheGamesOwnFightsAreWonAndLostByTouchesAlone) {
+    const auto fightOut = [this](int area, int entry, int difficulty, bool dungeon, ELE_NAME kind) {
+        for (const char* key : {keys::kHeroBlood, keys::kHeroArmour}) {
+            store().setFloat(key, 5000);
+        }
+        enter(area, entry, difficulty, dungeon);
+        while (isFighting()) {
+            playBest(kind);
+        }
+        const int result = sceneId();
+        stepUntilScene(result);
+        return result;
+    };
+    for (const int outcome : {SCENE_FAIL, SCENE_WIN}) {
+        const bool wins = outcome == SCENE_WIN;
+        const ELE_NAME kind = wins ? SNAME_ELE_JIAN : SNAME_ELE_LAN;
+        for (const int difficulty : {DIFF_EASY, DIFF_HARD, DIFF_HELL}) {
+            EXPECT_EQ(fightOut(wins ? 102 : 209, 1, difficulty, false, kind), outcome);
+        }
+        EXPECT_EQ(store().getInt(keys::kLastDungeonDate.year).has_value(), wins);
+        EXPECT_EQ(fightOut(wins ? 5 : 50, 2, 0, true, kind), outcome);
+        makeVeteran();
+    }
+}
+
+TEST_F(FightEnd, ALossReportsOnceAndLeavesALittleForTheNextFight) {
+    fight({.blow = 9999, .attackEvery = 2});
+    const int fullBlood = view().hero.blood.maximum;
+    useItem(ITEM_JIAN);
+    settle();
+    play(SNAME_ELE_LAN);
+    stepUntilScene(SCENE_FAIL);
+    EXPECT_THAT(takeSummaries(), ElementsAre("103|50|1|1|0|0|0|0|1|1|1|1|1|1|0|0|"));
+    EXPECT_EQ(store().getFloat(keys::kHeroBlood), static_cast<float>(fullBlood * 0.15));
+}
+
+TEST_F(FightEnd, ADeadHeroDoesNotGoOnToWin) {
+    fight({.blow = 9999, .blood = 5});
+    battle().sendMagic(MAGIC_TYPE_FIRE, kBesideChain);
+    battle().sendMagic(MAGIC_TYPE_FIRE, kQuietCell);
+    battle().tileAt(kQuietCell).iHuoNum = 1;
+    play(SNAME_ELE_JIAN, 6);
+    stepSeconds(8);
+    EXPECT_EQ(sceneId(), SCENE_FAIL);
+    EXPECT_THAT(takeSummaries(), ElementsAre(StartsWith("103|50|1|")));
+    EXPECT_EQ(entryState(kEntry + 1), std::nullopt);
+}
+
+TEST_F(FightEnd, AMonsterFelledByADefusedTileIsNotStruckAgain) {
+    setMonster({.blood = 5, .attackEvery = 1, .curseEvery = 1});
+    for (const ELE_NAME kind : {SNAME_ELE_JIAN, SNAME_ELE_LAN}) {
+        enter(kArea, kEntry, DIFF_HARD);
+        battle().sendMagic(MAGIC_TYPE_FIRE, kBesideChain);
+        linkOf(kind, 6);
+        watchKnockOut(2);
+        EXPECT_TRUE(view().hero.armour.isFull());
+        EXPECT_EQ(countTiles(&TileState::hasMark), 0);
+    }
+}
+
+TEST_F(FightEnd, ABerserkStrikeMayFellTheMonsterAtAnyMomentOfTheNextMove) {
+    makeVeteran();
+    slot(0, HERO_ZHUDONG_KUANGNU);
+    slot(1, HERO_ZHUDONG_POFUCHENZHOU);
+    setMonster({.blood = 5});
+    const std::function<void()> nextMoves[] = {
+        [this] { bot::drawLink(director(), bot::longestLinks(view()).at(0)); },
+        [this] { linkOf(SNAME_ELE_JIAN); },
+        [this] { cast(HERO_ZHUDONG_POFUCHENZHOU); }};  // outlasts the knock-out
+    for (const auto& nextMove : nextMoves) {
+        for (const float wait : {0.0f, 0.9f}) {
+            store().setFloat(keys::kHeroArmour, 5000);
+            store().setFloat(keys::kHeroMana, 5000);
+            enter(kArea, kEntry, DIFF_HARD);
+            cast(HERO_ZHUDONG_KUANGNU);
+            settle();
+            battle().hero().setiBloodProgress(1);
+            play(SNAME_ELE_XUE);
+            stepSeconds(wait);
+            nextMove();
+            watchKnockOut(2);
+            up({0, 0});
+        }
+    }
+}
+
+TEST(FightRecord, TheComboIsTheLongestRunOfSwordRounds) {
+    FightRecord record;
+    for (const bool sword : {true, true, false, true}) {
+        record.countRound(sword);
+    }
+    EXPECT_EQ(record.iMaxCombo, 2);
+    record.countRound(true);
+    record.countRound(true);
+    EXPECT_EQ(record.iMaxCombo, 3);
+}
+
+TEST_F(FightEnd, TheFirstWinOfSomeEntriesStartsAMagicGuide) {
+    for (const auto& [entry, guide] : {std::pair(4, keys::kMagicGuide), {5, keys::kBerserkGuide}}) {
+        setMonster({.blood = 5}, 101, entry);
+        store().setInt(keys::entryState(101, entry), LEVEL_STATE_OPEN);
+        enter(101, entry);
+        play(SNAME_ELE_JIAN);
+        EXPECT_EQ(store().getBool(guide), true);
+    }
+}
+
+TEST_F(FightEnd, ARowOfNoUseLeadsBackWithNothingStored) {
+    store().setInt(keys::entryState(100, 3), LEVEL_STATE_OPEN);
+    expectFault("100");
+    expectFault("lv55_0");
+    for (const char* row : {"1,2,3", "0,0,9,1,1,50,0,1,1,1,0,0,1,0,-1"}) {
+        setRow(100, 3, row);
+        open(SCENE_GAME, {false, 100, 3, 0});
+        stepUntilScene(SCENE_LEVEL);
+    }
+    open(SCENE_GAME, {true, 55, 0, 0});
+    stepUntilScene(SCENE_FUBEN);
+    EXPECT_EQ(store().getBool(keys::kLevelTwoHelp), false);
+    EXPECT_EQ(store().getInt(keys::kLastDungeonDate.year), std::nullopt);
+    EXPECT_EQ(store().getInt(keys::kHeroHit), std::nullopt);
+}
+
+TEST_F(FightEnd, ThePauseHoldsTheBoardSwitchesTheSoundAndRetreats) {
+    fight();
+    tap(byTag(TAG_PAUSE_BTN));
+    pressBack();
+    EXPECT_EQ(findAll(byFrame("bg_pause.png")).size(), 1);
+    link(bot::longestLinks(view()).at(0));
+    EXPECT_TRUE(battle().isWaiting());
+    tap(centreOf(byFrame("bg_music_off.png")) - engine::Vec2{60, 0});
+    EXPECT_EQ(store().getBool(keys::kMusic), false);
+
+    tap(byText("Fight on"));
+    pressBack();
+    tap(byText("Retreat"));
+    stepUntilScene(SCENE_LEVEL);
+    EXPECT_THAT(takeSummaries(), IsEmpty());
+}
+
+class Recovery : public BattleScenario {};
+
+TEST_F(Recovery, IsOfferedFromHalfDownAndNeedsItsCoins) {
+    fight();
+    const int half = view().hero.blood.maximum / 2;
+    store().setFloat(keys::kHeroBlood, static_cast<float>(half + 1));
+    enter();
+    EXPECT_TRUE(battle().isWaiting());
+
+    store().setFloat(keys::kHeroBlood, static_cast<float>(half));
+    store().setInt(keys::kCoins, 19);
+    enter();
+    EXPECT_EQ(view().state, STATE_GAME_Loading);
+    tap(byFrame("btn_lock.png"));
+    EXPECT_THAT(takeJavaCalls(), Contains(JavaCall{"getFreeCoin", true}));
+    native("addCoin", {1});
+    tap(byFrame("btn_map_back1.png"));
+    EXPECT_FALSE(shows(byFrame("btn_lock.png")));
+
+    tap(byTag(TAG_RECOVER_OK));
+    EXPECT_TRUE(battle().isWaiting() && view().hero.blood.isFull());
+    EXPECT_EQ(wallet::coins(), 0);
+    EXPECT_EQ(store().getFloat(keys::kHeroBlood), view().hero.blood.maximum);
+    EXPECT_EQ(achievements::progress(ACHIEVE_RECOVERIES_30), 1);
+}
+
+TEST_F(Recovery, TheDialogsFitInEveryLanguage) {
+    store().setFloat(keys::kHeroBlood, 1);
+    for (const char* language : {"en", "zh", "ja"}) {
+        relaunchIn(language);
+        enter(102, 1);
+        pressBack();
+        EXPECT_TRUE(shows(byTag(TAG_RECOVER_DIALOG)) && shows(byFrame("bg_pause.png")));
+        expectTextsFit();
+    }
+}
+
+TEST_F(Recovery, AResultFromJavaWaitsUntilTheBoardIsAtRest) {
+    fight({.attackEvery = 1});
+    linkOf(SNAME_ELE_LAN);
+    native("payBackFuhuoYes");
+    step(10);
+    EXPECT_EQ(JiNeng::getJiNeng()->iFuhuoBack, FUHUO_BOUGHT);
+    settle();
+    EXPECT_TRUE(view().hero.armour.isFull());
+    EXPECT_EQ(view().round, 1);
+    expectBoardAtRest();
+
+    linkOf(SNAME_ELE_LAN);
+    native("payBackFuhuoNo");
+    step(10);
+    EXPECT_TRUE(isFighting());
+    settle();
+    native("payBackFuhuoNo");
+    stepUntilScene(SCENE_FAIL);
+    EXPECT_THAT(takeSummaries(), ElementsAre(StartsWith("103|50|1|")));
+}
+
+}  // namespace
