@@ -39,9 +39,9 @@ void blessingFront(Brush& brush, double t) {
 template <Side Half>
 void bloodthirst(Brush& brush, double t) {
     constexpr int kBats = 5;
-    const Ellipse orbit{{0, -62}, {88, 30}, -14};
+    const Ellipse orbit{{0, -66}, {104, 40}, -12};
     if (Half == Side::Back) {
-        brush.wash(Glow::Night, puff(kHeroChest, 72 + 3 * wave(t)), 0.3);
+        brush.wash(Glow::Blood, puff(kHeroChest, 76 + 3 * wave(t)), 0.25);
         for (int i = 0; i < 3; ++i) {
             const double angle = 120 * (i + t);
             brush.paint(Glow::Blood, crescent({{0, -4}, {76, 15}}, angle, angle + 110, 7));
@@ -51,7 +51,7 @@ void bloodthirst(Brush& brush, double t) {
         const double angle = 360 * (i + t) / kBats;
         if ((angle < 180) == (Half == Side::Front)) {
             brush.wash(Glow::Blood, crescent(orbit, angle - 55, angle, 8), 0.6);
-            brush.paint(Glow::Night, bat(orbit.at(angle), 46 + 8 * polar(1, angle).y, wave(2 * t)));
+            brush.paint(Glow::Night, bat(orbit.at(angle), 58 + 6 * polar(1, angle).y, wave(2 * t)));
         }
     }
 }
@@ -59,7 +59,7 @@ void bloodthirst(Brush& brush, double t) {
 // Berserk (kuangnu): the hero stands in fire, and hurls a burning axe each round.
 
 void berserkFire(Brush& brush, double height, double t) {
-    blaze(brush, Glow::Fire, {0, 6}, Point{150, 158} * height, 7, t);
+    blaze(brush, Glow::Fire, {0, 6}, Point{172, 176} * height, 7, t);
     motes(brush, Glow::Fire, {0, -50}, {180, 110}, 6, t);
 }
 
@@ -90,22 +90,18 @@ void hurledAxe(Brush& brush, double t) {
     for (const int half : {0, 180}) {
         brush.paint(Glow::Fire, crescent({centre, {52, 52}}, spin + half - 150, spin + half, 17));
     }
-    brush.stamp("axe", centre, 84, spin);
+    brush.stamp("prop-axe", centre, 84, spin);
 }
 
-// Rage (baonu): a clenched fist throbs behind the hero.
+// Rage (baonu): the hero bristles red, and a clenched fist throbs behind him.
 
 void rage(Brush& brush, double t) {
-    const Point centre{-92, -84 + 2 * wave(t)};
-    const auto flicker = static_cast<int>(t * 6);
-    brush.wash(Glow::Blood, burst(centre, 78, flicker), 0.45);
-    shockwave(brush, Glow::Blood, {centre, {62, 62}}, t);
-    brush.stamp("fist", centre, 74 + 12 * (1 - t) * (1 - t), -10);
-    for (int i = 0; i < 3; ++i) {
-        const double angle = 120 * i + 47 * flicker;
-        brush.paint(Glow::Blood, bolt(kHeroChest + polar(40, angle),
-                                      kHeroChest + polar(88, angle + 25), 8, flicker + i));
-    }
+    const Point centre{-104, -62 + 2 * wave(t)};
+    
+    brush.paint(Glow::Blood, star(kHeroChest, 88 + 5 * wave(2 * t), 12, 0.66, 30 * t));
+shockwave(brush, Glow::Blood, {centre, {56, 56}}, t);
+    brush.stamp("prop-fist", centre, 74 + 12 * (1 - t) * (1 - t), -10);
+    
 }
 
 // War god (zhanshen): a wheel of swords, and a dome that no blow gets through.
@@ -116,10 +112,10 @@ constexpr double kDomeFoot = 46;
 
 void swordWheel(Brush& brush, double t) {
     constexpr int kSwords = 8;
-    rays(brush, Glow::Fire, {kDome.centre, {104, 104}}, 2 * kSwords, t);
+    rays(brush, Glow::Holy, {kDome.centre, {84, 84}}, 2 * kSwords, t);
     for (int i = 0; i < kSwords; ++i) {
         const double angle = 360 * (i + t) / kSwords;
-        brush.stamp("sword", kDome.centre + polar(72, angle), 60, angle + 90);
+        brush.stamp("prop-sword", kDome.centre + polar(72, angle), 60, angle + 90);
     }
 }
 
@@ -127,10 +123,10 @@ void swordWheel(Brush& brush, double t) {
 /// only a few glints are left in it.
 void warGodDescends(Brush& brush, double t) {
     during(t, 0, 0.85, [&](double u) {
-        brush.wash(Glow::Holy, streak({0, -330}, {0, 14}, 130 * arch(0.1 + 0.85 * u)), 0.35);
+        brush.wash(Glow::Holy, shaft(kOrigin, 130 * arch(0.1 + 0.85 * u), kStageHeight), 0.35);
         shockwave(brush, Glow::Holy, {kOrigin, {130, 22}}, u);
         brush.faded(1 - progress(u, 0.6, 1), [&] {
-            brush.stamp("helm", {2, -160 + 60 * easeOut(u)}, 84 + 20 * u);
+            brush.stamp("prop-helm", {2, -160 + 60 * easeOut(u)}, 84 + 20 * u);
         });
     });
     during(t, 0.5, 1, [&](double u) { motes(brush, Glow::Holy, kOrigin, {140, 140}, 5, u); });

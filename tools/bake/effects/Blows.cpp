@@ -77,7 +77,7 @@ void burningSword(Brush& brush, double t) {
             fire.push_back(flame(root, root + lick * lit, 26 * lit, 3 * u + scatter(i)));
         }
         brush.paint(Glow::Fire, fire);
-        brush.stamp("sword", centre, 156 * lit, 90);
+        brush.stamp("prop-sword", centre, 156 * lit, 90);
     });
     during(t, 0.6, 1, [&](double u) { explosion(brush, Glow::Fire, kOrigin, 68, u); });
 }

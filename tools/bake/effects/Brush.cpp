@@ -12,7 +12,7 @@ constexpr std::pair<Glow, std::array<const char*, 4>> kToneNames[] = {
     {Glow::Fire, {"fire-deep", "fire", "fire-light", "gold-shine"}},
     {Glow::Holy, {"gold-deep", "gold", "gold-light", "white"}},
     {Glow::Blood, {"blood-deep", "blood", "blood-light", "parchment-light"}},
-    {Glow::Night, {"blood-light", "ink", "blood-deep", "blood-dark"}},
+    {Glow::Night, {"blood-shine", "ink", "ink-soft", "blood"}},
     {Glow::Storm, {"mana-dark", "mana-light", "ice-light", "white"}},
     {Glow::Mana, {"mana-deep", "mana", "mana-light", "ice-light"}},
     {Glow::Curse, {"curse-deep", "curse-dark", "curse", "curse-light"}},

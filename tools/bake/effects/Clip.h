@@ -29,6 +29,8 @@ constexpr Point byMonster(double right, double up) {
     return {right, -up};
 }
 
+/// From the ground to above the top of the screen, also where the screen is a tall one.
+inline constexpr double kStageHeight = 250;
 inline constexpr Point kOrigin{0, 0};
 inline constexpr Point kHeroChest{0, -66};
 

@@ -21,11 +21,11 @@ void treasurePop(Brush& brush, Glow glow, const std::string& prop, double t) {
 }
 
 void coinPop(Brush& brush, double t) {
-    treasurePop(brush, Glow::Holy, "coin", t);
+    treasurePop(brush, Glow::Holy, "prop-coin", t);
 }
 
 void diamondPop(Brush& brush, double t) {
-    treasurePop(brush, Glow::Storm, "diamond", t);
+    treasurePop(brush, Glow::Storm, "prop-diamond", t);
 }
 
 /// Light spreads along the level-up ribbon.

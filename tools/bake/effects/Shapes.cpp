@@ -84,6 +84,26 @@ Shape streak(Point tail, Point head, double width) {
     });
 }
 
+Shape ray(Point source, Point end, double width) {
+    return layered([&](double weight) {
+        const Point reach = (end - source) * (0.45 + 0.55 * weight);
+        const Point aside = across(reach) * (width * weight / 2);
+        return Outline{source, source + reach + aside, source + reach - aside};
+    });
+}
+
+Shape shaft(Point foot, double width, double height) {
+    return layered([&](double weight) {
+        const Ellipse pool{foot, Point{0.5, 0.1} * width * weight};
+        Outline outline{foot + Point{-0.4 * width * weight, -height},
+                        foot + Point{0.4 * width * weight, -height}};
+        for (int step = 0; step <= kCurveSteps; ++step) {
+            outline.push_back(pool.at(180.0 * step / kCurveSteps));
+        }
+        return outline;
+    });
+}
+
 Shape crescent(const Ellipse& path, double tail, double head, double width) {
     return layered([&](double weight) {
         return bothSides(kCurveSteps, [&](double along, double side) {

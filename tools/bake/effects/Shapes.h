@@ -31,7 +31,11 @@ struct Ellipse {
 Shape puff(Point centre, double radius);
 /// A straight stroke, pointed at both ends and widest near its head.
 Shape streak(Point tail, Point head, double width);
-/// The same along an ellipse: the trail of a blade.
+/// A wedge of light that widens from its source, where it is brightest.
+Shape ray(Point source, Point end, double width);
+/// An upright column of light with a rounded foot.
+Shape shaft(Point foot, double width, double height);
+/// A streak along an ellipse: the trail of a blade.
 Shape crescent(const Ellipse& path, double tail, double head, double width);
 /// A stretch of an ellipse, of even width.
 Shape band(const Ellipse& path, double width, double from = 0, double to = 360);

@@ -27,21 +27,23 @@ void faithGathers(Brush& brush, double t) {
     const double grown = easeOut(progress(t, 0, 0.6));
     rays(brush, Glow::Storm, {centre, Point{98 * grown}}, 14, t);
     sparks(brush, Glow::Holy, {centre, {96, 90}}, 9, 1 - t);
-    brush.stamp("holy-shield", centre, kFaithShieldSize * grown, -8 * progress(t, 0.6, 1));
+    brush.stamp("prop-holy-shield", centre, kFaithShieldSize * grown, -8 * progress(t, 0.6, 1));
     during(t, 0.6, 1, [&](double u) {
         brush.paint(Glow::Steel, sparkle(centre + Point{26, -32}, 26 * arch(u)));
     });
 }
 
-void faithFlies(Brush& brush, double t) {
-    const Point centre{70, 0};
-    comet(brush, Glow::Storm, centre, {-130, 0}, 42, t);
-    brush.stamp("holy-shield", centre, kFaithShieldSize, 14);
+/// Only the trail: it is shown when the shield has already arrived.
+void faithFlies(Brush& brush, double /*t*/) {
+    for (int line = -2; line <= 2; ++line) {
+        const double outer = std::abs(line);
+        brush.paint(Glow::Storm, streak({-90 + 36 * outer, 17 * line}, {170 - 10 * outer, 19 * line}, 22 - 6 * outer));
+    }
 }
 
 void faithStrikes(Brush& brush, double t) {
     impact(brush, Glow::Storm, {-14, 0}, 104, t);
-    shatter(brush, "holy-shield", {-34, 0}, kFaithShieldSize, progress(t, 0.12, 1));
+    shatter(brush, "prop-holy-shield", {-34, 0}, kFaithShieldSize, progress(t, 0.12, 1));
 }
 
 // Lifting the curse (jiezhou): rings of signs rise over the hero and drive a skull out of him.
@@ -57,7 +59,7 @@ void cleansingRings(Brush& brush, Side side, double t) {
 }
 
 void cleansingBack(Brush& brush, double t) {
-    brush.wash(Glow::Cleansing, streak({0, -300}, {0, 16}, 140 * arch(t)), 0.3);
+    brush.wash(Glow::Cleansing, shaft(kOrigin, 130 * arch(t), kStageHeight), 0.3);
     cleansingRings(brush, Side::Back, t);
 }
 
@@ -70,11 +72,11 @@ void cleansingFront(Brush& brush, double t) {
         const double size = kSkullSize * (0.4 + 0.6 * easeOut(u));
         comet(brush, Glow::Curse, skull, skull + Point{-84, 34} * (0.4 + 0.6 * u), size * 0.55,
               2 * u);
-        brush.stamp("skull", skull, size, 10 * wave(2 * u));
+        brush.stamp("prop-skull", skull, size, 10 * wave(2 * u));
     });
     during(t, 0.62, 1, [&](double u) {
         impact(brush, Glow::Cleansing, kDrivenTo, 64, u);
-        shatter(brush, "skull", kDrivenTo, kSkullSize, u);
+        shatter(brush, "prop-skull", kDrivenTo, kSkullSize, u);
     });
 }
 
@@ -86,14 +88,14 @@ void armourBreaks(Brush& brush, double t) {
     during(t, 0, 0.55, [&](double u) {
         rays(brush, Glow::Fire, {centre, Point{60 + 70 * u}}, 16, u);
         sparks(brush, Glow::Holy, {centre, {130, 110}}, 12, 1 - u);
-        brush.stamp("armour", centre, kSize * easeOut(progress(u, -0.2, 0.6)), 4 * wave(2.5 * u));
+        brush.stamp("prop-armour", centre, kSize * easeOut(progress(u, -0.2, 0.6)), 4 * wave(2.5 * u));
         during(u, 0.55, 1, [&](double v) {
             brush.paint(Glow::Fire, bolt(centre - Point{0, 54}, centre + Point{0, 54}, 22 * v, 2));
         });
     });
     during(t, 0.55, 1, [&](double u) {
         impact(brush, Glow::Fire, centre, 120, u);
-        shatter(brush, "armour", centre, kSize, u);
+        shatter(brush, "prop-armour", centre, kSize, u);
         for (int i = 0; i < 3; ++i) {
             const double angle = -62 + 19 * i;
             const Point head = centre + polar(40 + (150 + 40 * i) * u, angle);
@@ -106,7 +108,7 @@ void armourBreaks(Brush& brush, double t) {
 /// come ever nearer, and the last two have struck.
 void meteor(Brush& brush, double t) {
     constexpr Point kCourse{-0.62, -0.78};
-    const Point head = kCourse * (110 * progress(t, 0.6, 0));
+    const Point head = kCourse * (84 * progress(t, 0.6, 0));
     const double radius = 15 + 20 * t;
     comet(brush, Glow::Fire, head, head + kCourse * 190.0, radius, 2 * t);
     if (t < 0.6) {

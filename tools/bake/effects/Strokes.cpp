@@ -119,7 +119,7 @@ void rays(Brush& brush, Glow glow, const Ellipse& reach, int count, double t) {
     for (int i = 0; i < count; ++i) {
         const Ellipse tips = scaled(reach, i % 2 == 0 ? 1 : 0.75);
         const Point tip = tips.at(360 * (i + 2 * t) / count);
-        brush.wash(glow, streak(reach.centre, tip, 2.8 * reach.radii.y / count), 0.45);
+        brush.wash(glow, ray(reach.centre, tip, 2.8 * reach.radii.y / count), 0.4);
     }
 }
 
