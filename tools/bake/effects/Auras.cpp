@@ -7,12 +7,14 @@ namespace {
 
 // Blessing (zhufu): wings of light and a halo.
 
-void wings(Brush& brush, double spread, double beat) {
+/// Each feather follows the beat a little after the one above it.
+void wings(Brush& brush, double spread, double t) {
     constexpr int kFeathers = 7;
     for (const int side : {-1, 1}) {
         const Point mirror{side, 1};
         for (int i = kFeathers - 1; i >= 0; --i) {
-            const double angle = std::lerp(80, -36 + 12 * i + beat * (8 - i / 2.0), spread);
+            const double angle =
+                std::lerp(80, -36 + 12 * i + wave(t - i * 0.04) * (8 - i / 2.0), spread);
             const Point root = Point{10, -72} + polar(26 - 3 * i, angle - 25);
             const Point tip = root + polar((92 - 6 * i) * (0.4 + 0.6 * spread), angle);
             brush.paint(Glow::Holy, streak(tip * mirror, (root - polar(14, angle)) * mirror, 19));
@@ -26,7 +28,7 @@ void blessingUnfolds(Brush& brush, double t) {
 }
 
 void blessingBack(Brush& brush, double t) {
-    wings(brush, 1, wave(t));
+    wings(brush, 1, t);
 }
 
 void blessingFront(Brush& brush, double t) {
@@ -97,11 +99,10 @@ void hurledAxe(Brush& brush, double t) {
 
 void rage(Brush& brush, double t) {
     const Point centre{-104, -62 + 2 * wave(t)};
-    
+
     brush.paint(Glow::Blood, star(kHeroChest, 88 + 5 * wave(2 * t), 12, 0.66, 30 * t));
-shockwave(brush, Glow::Blood, {centre, {56, 56}}, t);
+    shockwave(brush, Glow::Blood, {centre, {56, 56}}, t);
     brush.stamp("prop-fist", centre, 74 + 12 * (1 - t) * (1 - t), -10);
-    
 }
 
 // War god (zhanshen): a wheel of swords, and a dome that no blow gets through.
