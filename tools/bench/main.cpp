@@ -1,0 +1,70 @@
+/// bench: prints what the game costs beside a floor that is measured in the same run.
+
+#include <fmt/core.h>
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "tools/bench/Floor.h"
+#include "tools/bench/Measure.h"
+#include "tools/bench/Workload.h"
+
+namespace {
+
+constexpr int kLaunches = 7;
+
+void printRow(const char* figure, const std::string& measured, const std::string& relative,
+              const std::string& goal, bool met) {
+    fmt::print("{:42}{:>11}{:>11}{:>11}  {}\n", figure, measured, relative, goal,
+               met ? "ok" : "MISSED");
+}
+
+void printTime(const char* figure, double ms, double floorMs, double goal) {
+    printRow(figure, fmt::format("{:.3f} ms", ms), fmt::format("{:.2f} x", ms / floorMs),
+             fmt::format("{} x", goal), ms / floorMs <= goal);
+}
+
+void runBenchmark() {
+    // The two kinds take turns, so that a busy moment of the machine weighs on both.
+    std::vector<double> floorStarts;
+    std::vector<double> launches;
+    for (int i = 0; i < kLaunches; ++i) {
+        floorStarts.push_back(inFreshProcess(measureFloorStart));
+        launches.push_back(inFreshProcess(measureLaunch));
+    }
+    const double floorStart = percentile(floorStarts, 0.5);
+    const FloorFigures floor = inFreshProcess(measureFloor);
+    const PlayFigures play = inFreshProcess(measurePlay);
+
+    fmt::print("floor: {:.3f} ms a frame, {:.0f} ms to start, {:.0f} MB\n\n", floor.frameMs,
+               floorStart, floor.peakMegabytes);
+    fmt::print("{:42}{:>11}{:>11}{:>11}\n", "figure", "measured", "to floor", "at most");
+    printTime("battle frame, drawn: median", play.battleMedianMs, floor.frameMs, 4);
+    printTime("battle frame, drawn: 99th percentile", play.battleSlowMs, floor.frameMs, 10);
+    printTime("battle frame, logic alone: mean", play.battleLogicMs, floor.frameMs, 0.1);
+    printRow("draw calls in a battle at rest: most", fmt::format("{}", play.restingDrawCalls), "",
+             "40", play.restingDrawCalls <= 40);
+    printTime("launch to the drawn title", percentile(launches, 0.5), floorStart, 4);
+    printTime("longest frame while a fight loads", play.fightLoadMs, floor.frameMs, 250);
+    printTime("longest frame at any other screen switch", play.screenSwitchMs, floor.frameMs, 100);
+    const double extra = play.peakMegabytes - floor.peakMegabytes;
+    printRow("peak memory", fmt::format("{:.0f} MB", play.peakMegabytes),
+             fmt::format("{:+.0f} MB", extra), "+100 MB", extra <= 100);
+    std::fflush(stdout);
+
+    const double growth = inFreshProcess(measureMemoryGrowth);
+    printRow("memory growth, 20th fight to 200th", fmt::format("{:.1f} %", growth), "", "2 %",
+             growth <= 2);
+}
+
+}  // namespace
+
+int main() {
+    engine::setLogEnabled(false);
+    try {
+        runBenchmark();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "error: {}\n", error.what());
+        return 1;
+    }
+}
