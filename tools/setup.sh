@@ -62,5 +62,5 @@ build() {
 # run_tests PRESET [CTEST OPTION...]
 run_tests() {
     announce "Testing build/$1"
-    (cd "$root" && env -u EXCUSE_FAULTS ctest --parallel "$(nproc)" --preset "$@")
+    (cd "$root" && ctest --parallel "$(nproc)" --preset "$@")
 }

@@ -36,6 +36,7 @@ void FightRecord::storeWin(std::span<const int> opens, engine::Node& screen) {
     if (bFuben) {
         return;
     }
+    const UserDefault::Transaction oneSave;
     const int stars = entryState(iLevel, iWitchLevel);
     if (stars == iStarCount && stars >= DIFF_EASY && stars <= DIFF_HELL) {
         storeFirstClear(screen);

@@ -6,6 +6,7 @@
 #include "Classes/comm/Achievements.h"
 #include "Classes/comm/JiNeng.h"
 #include "Classes/comm/SoundManager.h"
+#include "Classes/comm/UserDefault.h"
 
 using namespace engine;
 
@@ -32,6 +33,7 @@ void GameScene::beginFight() {
 }
 
 void GameScene::buyRecovery() {
+    const UserDefault::Transaction oneSave;
     if (wallet::pay(RecoveryDialog::price())) {
         ++fight_.iFuhuoJinbi;
         recover();

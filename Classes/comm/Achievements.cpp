@@ -62,6 +62,7 @@ void set(ACHIEVE_ID id, int value, engine::Node* screen) {
     if (state(id) != ACHIEVE_RUNNING) {
         return;
     }
+    const UserDefault::Transaction oneSave;
     UserDefault::saveIntCf(keys::achievementProgress(id), std::min(value, goal(id)));
     if (value < goal(id)) {
         return;

@@ -23,6 +23,7 @@ Date loadDate(const keys::DateKeys& keys, const Date& fallback) {
 }
 
 void saveDate(const keys::DateKeys& keys, const Date& date) {
+    const UserDefault::Transaction oneSave;
     UserDefault::saveIntCf(keys.year, date.year);
     UserDefault::saveIntCf(keys.month, date.month);
     UserDefault::saveIntCf(keys.day, date.day);

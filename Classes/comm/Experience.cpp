@@ -44,6 +44,7 @@ std::optional<int> experienceNeeded(int level) {
 }
 
 ExperienceStep grantExperience(int gain) {
+    const UserDefault::Transaction oneSave;
     const int level = heroLevel();
     if (level == kMaxHeroLevel) {
         const float fraction = experienceFraction();

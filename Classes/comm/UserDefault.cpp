@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/Services.h"
-#include "engine/platform/Store.h"
 
 namespace {
 
@@ -12,6 +11,8 @@ engine::Store& store() {
 }
 
 }  // namespace
+
+UserDefault::Transaction::Transaction() : engine::Store::Transaction(store()) {}
 
 void UserDefault::saveBoolCf(const std::string& key, bool value) {
     store().setBool(key, value);

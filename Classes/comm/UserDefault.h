@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/platform/Store.h"
+
 class UserDefault {
 public:
     static void saveBoolCf(const std::string& key, bool value);
@@ -18,6 +20,13 @@ public:
     static int addIntCf(const std::string& key, int amount, int fallback = 0);
     /// Takes from a stored int in one atomic step, if it holds that much.
     static bool spendIntCf(const std::string& key, int amount, int fallback = 0);
+
+    /// Makes the saves of a scope one save, durable when the scope ends. It belongs round whatever
+    /// must not be cut in two by a killed game, such as a price and what it buys.
+    class Transaction : engine::Store::Transaction {
+    public:
+        Transaction();
+    };
 };
 
 /// Whether the guide or tutorial with this flag runs. The start scene stores every such flag;

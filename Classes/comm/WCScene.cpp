@@ -9,6 +9,7 @@
 #include "Classes/comm/SoundManager.h"
 #include "Classes/comm/UserDefault.h"
 #include "Classes/comm/Widgets.h"
+#include "Classes/results/WinScene.h"
 #include "engine/Assets.h"
 
 using namespace engine;
@@ -68,6 +69,7 @@ void giveStartingMagic() {
 
 /// Runs at every start until the first fight is won.
 void setUpFirstRun() {
+    const UserDefault::Transaction oneSave;
     giveStartingValues();
     giveStartingMagic();
     UserDefault::saveBoolCf(keys::kMusic, true);
@@ -83,6 +85,7 @@ void setUpFirstRun() {
 
 /// No guide survives a restart half-way.
 void resetGuides() {
+    const UserDefault::Transaction oneSave;
     for (const auto& [flag, step] : {std::pair(keys::kIsSecond, keys::kIsSecondStep),
                                      std::pair(keys::kIsThird, keys::kIsThirdStep)}) {
         if (isFlagSet(flag)) {
@@ -120,6 +123,7 @@ void WCScene::initSystem() {
 
     UserDefault::saveBoolCf(keys::kVideo, true);
     resetGuides();
+    WinScene::finishInterruptedWin();
     for (int magic = 0; magic < kMagicCount; ++magic) {
         JiNeng::getJiNeng()->bBeidongOk[magic] =
             UserDefault::getBoolCfgByKey(keys::passiveMagicLearned(magic), false);

@@ -12,10 +12,6 @@ bool covers(int balance, int cost) {
     return cost == 0 || (cost > 0 && balance >= cost);
 }
 
-bool take(const char* key, int cost) {
-    return cost == 0 || UserDefault::spendIntCf(key, cost);
-}
-
 }  // namespace
 
 int coins() {
@@ -43,6 +39,7 @@ int addStock(ITEM_TYPE item, int amount, int fallback) {
 }
 
 void earnCoins(int amount) {
+    const UserDefault::Transaction oneSave;
     addCoins(amount);
     achievements::SuccessJinBi(amount);
 }
@@ -52,13 +49,12 @@ bool canAfford(Price price) {
 }
 
 bool pay(Price price) {
-    if (!canAfford(price) || !take(keys::kCoins, price.coins)) {
+    const UserDefault::Transaction oneSave;
+    if (!canAfford(price)) {
         return false;
     }
-    if (!take(keys::kDiamonds, price.diamonds)) {
-        addCoins(price.coins);  // Another thread took the diamonds after the test above.
-        return false;
-    }
+    addCoins(-price.coins);
+    addDiamonds(-price.diamonds);
     return true;
 }
 

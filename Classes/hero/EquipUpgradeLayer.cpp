@@ -107,6 +107,7 @@ const Node* EquipUpgradeLayer::addColumn(const char* titleKey, Vec2 corner, int 
 }
 
 void EquipUpgradeLayer::buy() {
+    const UserDefault::Transaction oneSave;
     if (!next_ || !wallet::pay(next_->price)) {
         return;
     }

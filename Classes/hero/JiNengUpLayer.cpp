@@ -150,6 +150,7 @@ void JiNengUpLayer::onTouchCancelled(const Touch& touch) {
 }
 
 void JiNengUpLayer::buy() {
+    const UserDefault::Transaction oneSave;
     if (!wallet::pay(upgrade_.price)) {
         return;
     }

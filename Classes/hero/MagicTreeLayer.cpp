@@ -71,6 +71,7 @@ bool MagicTreeLayer::learnIfReached(int magic) {
     if (!first || heroLevel() < first->heroLevel) {
         return false;
     }
+    const UserDefault::Transaction oneSave;
     UserDefault::saveIntCf(magicLevelKey(kind_, magic), 1);
     learned(magic);
     return true;

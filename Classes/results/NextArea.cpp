@@ -13,6 +13,10 @@ int areaAfter(int areaTag) {
     return endsItsPage ? (areaPage(areaTag) + 1) * kAreaTagsPerPage : areaTag + 1;
 }
 
+bool isLocked(int areaTag) {
+    return UserDefault::getBoolCfgByKey(keys::areaLocked(areaTag), true);
+}
+
 bool hasFightLeft(int areaTag) {
     const AreaRecords records = readAreaRecords(areaTag).value_or(AreaRecords{});
     return std::ranges::any_of(records.entries, [areaTag](const LevelRecord& entry) {
@@ -25,8 +29,7 @@ bool hasFightLeft(int areaTag) {
 }  // namespace
 
 bool isOpenNextMap(int areaTag) {
-    return isAreaTag(areaTag) && isAreaTag(areaAfter(areaTag)) &&
-           UserDefault::getBoolCfgByKey(keys::areaLocked(areaAfter(areaTag)), true) &&
+    return isAreaTag(areaTag) && isAreaTag(areaAfter(areaTag)) && isLocked(areaAfter(areaTag)) &&
            !hasFightLeft(areaTag);
 }
 
@@ -35,9 +38,18 @@ bool openNextMap(int areaTag) {
         return false;
     }
     const int next = areaAfter(areaTag);
+    const UserDefault::Transaction oneSave;
     UserDefault::saveIntCf(keys::kMapPage, areaPage(next) * kAreaTagsPerPage);
     UserDefault::saveIntCf(keys::kSelectedArea[areaPage(next) - 1], next);
     UserDefault::saveBoolCf(keys::areaLocked(next), false);
     UserDefault::saveBoolCf(keys::kAreaJustOpened, true);
     return true;
+}
+
+void openEarnedArea() {
+    int furthest = kFirstArea;
+    while (isAreaTag(areaAfter(furthest)) && !isLocked(areaAfter(furthest))) {
+        furthest = areaAfter(furthest);
+    }
+    openNextMap(furthest);
 }

@@ -7,3 +7,5 @@ bool isOpenNextMap(int areaTag);
 /// If so, unlocks that area, selects it on the world map and has the map announce it.
 /// Returns whether it did.
 bool openNextMap(int areaTag);
+/// Opens the area after the furthest open one, if it is due.
+void openEarnedArea();

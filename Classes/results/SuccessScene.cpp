@@ -129,6 +129,7 @@ void SuccessScene::cellTouched(TableCell& cell, Vec2 point) {
     if (!isOnClaimButton(cell, point)) {
         return;
     }
+    const UserDefault::Transaction oneSave;
     UserDefault::saveIntCf(keys::achievementState(idOf(cell)), ACHIEVE_TAKEN);
     playEffect(sounds::kMagicUpgraded);
     wallet::earnCoins(achievements::readRow(idOf(cell)).reward);

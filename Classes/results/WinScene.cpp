@@ -26,6 +26,11 @@ constexpr TextStyle kHintStyle{30, colours::kAmber};
 /// Half-way between the two rows of buttons.
 constexpr float kHintAboveButtons = 50;
 
+int starsOfLastTeachingFight() {
+    return starsOf(
+        UserDefault::getIntCfgByKey(keys::entryState(kLastTeachingArea, kLastTeachingEntry)));
+}
+
 bool isMagicGuidePending() {
     return isFlagSet(keys::kMagicGuide) || isFlagSet(keys::kBerserkGuide);
 }
@@ -56,7 +61,16 @@ Ref<Scene> WinScene::scene(bool bFuben, int iLevel, int iWitchLevel, int iRound,
         FightOutcome{bFuben, iLevel, iWitchLevel, iRound, iMaxCombo, iStarCount, bFirstClear}));
 }
 
+void WinScene::finishInterruptedWin() {
+    const UserDefault::Transaction oneSave;
+    if (starsOfLastTeachingFight() > 0) {
+        UserDefault::saveBoolCf(keys::kTeaching, false);
+    }
+    openEarnedArea();
+}
+
 void WinScene::onEnter() {
+    const UserDefault::Transaction oneSave;
     updateTeachingFlags();
     if (!fight().bFuben) {
         visitEntry(fight().iLevel, 1);  // An area that has been fought in has its first entry open.
@@ -81,9 +95,7 @@ void WinScene::onEnter() {
 void WinScene::updateTeachingFlags() const {
     if (fight().iLevel == kLastTeachingArea && fight().iWitchLevel == kLastTeachingEntry) {
         UserDefault::saveBoolCf(keys::kTeaching, false);
-        const int stars = UserDefault::getIntCfgByKey(
-            keys::entryState(kLastTeachingArea, kLastTeachingEntry), LEVEL_STATE_CLOSED);
-        if (fight().bFirstClear && stars == 1) {
+        if (fight().bFirstClear && starsOfLastTeachingFight() == 1) {
             UserDefault::saveBoolCf(keys::kDifficultiesOpened, true);
         }
     }
@@ -170,6 +182,7 @@ void WinScene::leaveToDevelop(int tag) {
 }
 
 void WinScene::leaveByNextButton() {
+    const UserDefault::Transaction oneSave;
     const bool bOpenNextMap = !fight().bFuben && openNextMap(fight().iLevel);
     remove();  // At once, so that a second tap before the next frame finds no button.
 

@@ -17,6 +17,10 @@ public:
 
     explicit WinScene(const FightOutcome& fight) : ResultScreen(fight) {}
 
+    /// A win is stored before this screen opens what it has earned. At a start, this makes up for a
+    /// game that was closed in between.
+    static void finishInterruptedWin();
+
 protected:
     void onEnter() override;
     void doMenu(int tag) override;

@@ -40,6 +40,7 @@ std::optional<Date> parseServiceDate(std::string_view answer) {
 }
 
 bool beginDay(const Date& date) {
+    const UserDefault::Transaction oneSave;
     saveDate(keys::kToday, date);
     const int daysSincePrize = daysBetween(loadDate(keys::kLastPrizeDate), date);
     if (daysSincePrize > 1) {
@@ -67,6 +68,7 @@ int nextPrizeDay() {
 }
 
 void claimDailyPrize(const DailyPrize& prize) {
+    const UserDefault::Transaction oneSave;
     wallet::earnCoins(prize.coins);
     wallet::addDiamonds(prize.diamonds);
     UserDefault::saveIntCf(keys::kPrizeStreak, std::min(nextPrizeDay() + 1, kPrizeDays - 1));

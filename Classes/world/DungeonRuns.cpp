@@ -43,6 +43,7 @@ int runPrice(int dungeon, int task) {
 }
 
 bool payForRun(int dungeon, int task) {
+    const UserDefault::Transaction oneSave;
     if (const int runs = freeRuns(dungeon, task); runs > 0) {
         UserDefault::saveIntCf(keys::dungeonFreeRuns(dungeon, task), runs - 1);
         return true;

@@ -270,6 +270,7 @@ void LevelScence::claimStarPrize() {
         return;
     }
     playEffect(sounds::kChest);
+    const UserDefault::Transaction oneSave;
     UserDefault::saveBoolCf(keys::areaPrizeClaimed(iAreaTag), true);
     wallet::addDiamonds(kPrizeDiamonds);
     wallet::earnCoins(kPrizeCoins);

@@ -147,6 +147,7 @@ void LevelScence::useUp(LevelSprite& marker) {
 }
 
 void LevelScence::openChest(LevelSprite& marker) {
+    const UserDefault::Transaction oneSave;
     useUp(marker);
     wallet::earnCoins(marker.iCoins);
     if (!isGiftDue()) {
@@ -158,6 +159,7 @@ void LevelScence::openChest(LevelSprite& marker) {
 }
 
 void LevelScence::useStation(LevelSprite& marker) {
+    const UserDefault::Transaction oneSave;
     useUp(marker);
     for (const auto& [value, maximum] : kRefills) {
         UserDefault::saveFloatCf(value, UserDefault::getFloatCfgByKey(maximum));

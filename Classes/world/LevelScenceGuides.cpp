@@ -234,7 +234,9 @@ void LevelScence::showGift() {
         hand->setZ(kGiftZ + 1);
     }
     UserDefault::saveBoolCf(keys::kHeroNewLook, true);
+    // The whole gift is stored with the chest, since a game closed now never shows its OK again.
     wallet::addDiamonds(kGiftDiamonds);
+    wallet::addCoins(kGiftCoins);
 }
 
 void LevelScence::acceptGift() {
@@ -246,5 +248,4 @@ void LevelScence::acceptGift() {
     showStep(*this, "helpzhuangbei", iZhuangbeiStep);
     guide::showMask(*this, kHeroButton, topRightCorner(sizeOf(kHeroButton)));
     placeHand(*this, size() + kHandFromTopRight, true);
-    wallet::addCoins(kGiftCoins);
 }

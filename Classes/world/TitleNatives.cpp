@@ -33,6 +33,7 @@ void payBackGift(int code) {
 }
 
 void addCoin(int amount) {
+    const UserDefault::Transaction oneSave;
     wallet::addCoins(amount);
     wallet::addDiamonds(amount);
     UserDefault::saveBoolCf(keys::kGifted, true);

@@ -72,6 +72,20 @@ bool Store::spend(std::string_view key, int amount, int initial) {
     return true;
 }
 
+StoredValues Store::values() const {
+    const std::scoped_lock lock(mutex_);
+    return values_;
+}
+
+Store::Transaction::Transaction(Store& store) : store_(store), lock_(store.mutex_) {
+    ++store_.openTransactions_;
+}
+
+Store::Transaction::~Transaction() {
+    --store_.openTransactions_;
+    store_.flush();
+}
+
 void Store::write(std::string_view key, StoredValue value) {
     // The game rewrites many keys with the value they have, which need not wait for the disk.
     const auto [entry, added] = values_.try_emplace(std::string(key), value);
@@ -83,7 +97,7 @@ void Store::write(std::string_view key, StoredValue value) {
 }
 
 void Store::flush() {
-    if (!unsaved_.empty() && file_->save(unsaved_)) {
+    if (openTransactions_ == 0 && !unsaved_.empty() && file_->save(unsaved_)) {
         unsaved_.clear();
     }
 }

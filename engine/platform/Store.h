@@ -52,6 +52,23 @@ public:
     /// An absent key counts as `initial`. A negative amount is refused.
     bool spend(std::string_view key, int amount, int initial = 0);
 
+    /// Every key with its value.
+    StoredValues values() const;
+
+    /// The writes made during its life reach the disk together as it ends, so that a killed game
+    /// keeps all of them or none. Other threads wait meanwhile. One inside another joins it.
+    class Transaction {
+    public:
+        explicit Transaction(Store& store);
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        ~Transaction();
+
+    private:
+        Store& store_;
+        std::scoped_lock<std::recursive_mutex> lock_;
+    };
+
 private:
     // These expect the mutex to be held.
     template <class T>
@@ -59,7 +76,8 @@ private:
     void write(std::string_view key, StoredValue value);
     void flush();
 
-    mutable std::mutex mutex_;
+    mutable std::recursive_mutex mutex_;
+    int openTransactions_ = 0;
     std::unique_ptr<SaveFile> file_;
     StoredValues values_;
     StoredValues unsaved_;  ///< Changes that the disk has not taken yet.

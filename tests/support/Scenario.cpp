@@ -4,17 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
-#include "engine/widgets/ScrollView.h"
 #include "tests/support/Files.h"
 #include "tests/support/LocalServer.h"
 #include "tools/drive/Driver.h"
+#include "tools/headless/OnScreen.h"
 
 using engine::Node;
 using engine::TextNode;
@@ -31,25 +30,6 @@ NodeQuery queryOf(std::string description, std::function<bool(const T&)> matches
                 const auto* typed = dynamic_cast<const T*>(&node);
                 return typed && matches(*typed);
             }};
-}
-
-bool isScrolledAlong(const Node& node, engine::Axis axis) {
-    for (const Node* above = node.parent(); above; above = above->parent()) {
-        const auto* view = dynamic_cast<const engine::ScrollView*>(above);
-        if (view && view->axis() == axis) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool liesOnScreen(const Node& node) {
-    constexpr float kSlack = 0.5F;  // Less than this is not seen.
-    const engine::Rect box = node.windowBounds();
-    const bool fitsAcross = box.x >= -kSlack && box.right() <= HeadlessGame::kWidth + kSlack;
-    const bool fitsUpright = box.y >= -kSlack && box.top() <= HeadlessGame::kHeight + kSlack;
-    return (fitsAcross || isScrolledAlong(node, engine::Axis::Horizontal)) &&
-           (fitsUpright || isScrolledAlong(node, engine::Axis::Vertical));
 }
 
 bool contains(std::string_view text, std::string_view part) {
@@ -273,9 +253,5 @@ void Scenario::checkFaults() {
         return std::ranges::any_of(expectedFaults_,
                                    [&](const auto& part) { return contains(fault, part); });
     });
-    // For trying a screen whose content is still being made. ./check never passes this on.
-    if (const char* pattern = std::getenv("EXCUSE_FAULTS")) {
-        std::erase_if(faults_, testing::Matches(testing::ContainsRegex(pattern)));
-    }
     EXPECT_THAT(faults_, testing::IsEmpty()) << "The game reported faults";
 }

@@ -5,6 +5,7 @@
 #include "Classes/battle/tutorials/Tutorials.h"
 #include "Classes/comm/Experience.h"
 #include "Classes/comm/Keys.h"
+#include "Classes/comm/UserDefault.h"
 
 using namespace engine;
 
@@ -57,6 +58,7 @@ public:
 
     void textBoxPressed() override {
         if (iHelpIndexThree == kFarewell) {
+            const UserDefault::Transaction oneSave;
             finish();
             grantExperience(kExperienceReward);
         }

@@ -4,6 +4,7 @@
 #include "Classes/comm/GuideOverlay.h"
 #include "Classes/comm/SucItem.h"
 #include "Classes/world/DifficultLayer.h"
+#include "Classes/world/LevelRecords.h"
 #include "Classes/world/LevelScence.h"
 #include "tests/Classes/world/WorldTest.h"
 
@@ -16,7 +17,8 @@ protected:
     /// Gives area 105 two fights, two chests and a station. On the screen each lies 88 lower.
     void useSmallArea() {
         replaceContent("level.plist",
-                       tableOf({{"level105",
+                       tableOf({{"level100", "1,100,288/0,100,388"},
+                                {"level105",
                                  "2,100,288/0,100,388/1,250,388,70/1,400,388,90/2,550,388/"
                                  "0,100,588"}}));
         relaunch();
@@ -208,13 +210,14 @@ TEST_F(Level, PassingTheFirstChestBringsAReminder) {
 TEST_F(Level, TheEquipmentGiftLeadsToTheHeroScreen) {
     visit(101, {1, 0, 0});
     expectHeld();
+    const int coins = wallet::coins() + readAreaRecords(101).value().entries.at(1).coins;
     jumpTo(2);
     EXPECT_FALSE(shows(byType<NoMoneyLayer>()));
     EXPECT_EQ(wallet::diamonds(), 50);
+    EXPECT_EQ(wallet::coins(), coins + 1200) << "a game closed before the OK keeps the gift";
     EXPECT_TRUE(storedFlag(keys::kHeroNewLook));
     expectHeld();
 
-    const int coins = wallet::coins();
     tap(byTag(TAG_GIFT_OK));
     EXPECT_EQ(wallet::coins(), coins + 1200);
     EXPECT_TRUE(showsText("helpzhuangbei_2"));
