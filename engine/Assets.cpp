@@ -48,6 +48,22 @@ std::optional<Frame> readFrame(const std::string& name, const PropertyList& entr
                  .rotated = entry["rotated"].isTrue()};
 }
 
+Ref<Texture> loadTexture(std::string_view file, PixelFormat format) {
+    Ref<Texture> texture;
+    const auto upload = [&texture, format](const Image& strip, int top, int height) {
+        if (!texture) {
+            texture = make<Texture>(strip.width, height, format);
+        }
+        texture->write(0, top, strip);
+    };
+    const auto bytes = readContentFile(file);
+    if (bytes && !decodeImage(*bytes, upload)) {
+        fault("the picture {} is malformed", file);
+        return nullptr;
+    }
+    return texture;
+}
+
 Frame missingFrame(std::string_view name) {
     Frame frame;
     frame.name = name;
@@ -79,15 +95,7 @@ Ref<Texture> Assets::texture(std::string_view file) {
     if (const auto cached = textures_.find(file); cached != textures_.end()) {
         return cached->second;
     }
-    Ref<Texture>& texture = textures_[std::string(file)];
-    if (const auto bytes = readContentFile(file)) {
-        if (const auto image = decodeImage(*bytes)) {
-            texture = make<Texture>(*image, pixelFormat_);
-        } else {
-            fault("the picture {} is malformed", file);
-        }
-    }
-    return texture;
+    return textures_[std::string(file)] = loadTexture(file, pixelFormat_);
 }
 
 void Assets::forgetTexture(std::string_view file) {

@@ -3,7 +3,10 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <csetjmp>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -11,6 +14,9 @@ namespace {
 
 /// No device that we run on takes a larger texture, so a larger size is a garbled one.
 constexpr std::uint32_t kLongestSide = 4096;
+
+/// Few enough to stay in the processor's cache.
+constexpr int kStripRows = 16;
 
 constexpr std::string_view kArchiveMagic = "CCZ!";
 constexpr std::size_t kArchiveHeaderSize = 16;
@@ -34,22 +40,79 @@ std::uint32_t littleEndian(std::string_view bytes) {
     return bigEndian(std::string(bytes.rbegin(), bytes.rend()));
 }
 
-std::optional<Image> decodePng(std::string_view file) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&png, file.data(), file.size())) {
-        return std::nullopt;
+/// libpng reports an error by a long jump, so nothing with a destructor may live in the two
+/// functions that it can jump out of.
+class PngReader {
+public:
+    explicit PngReader(std::string_view file) : unread_(file) {
+        png_set_read_fn(png_, &unread_, supply);
     }
-    if (!isSaneSize(png.width, png.height)) {
-        png_image_free(&png);
-        return std::nullopt;
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+
+    bool readHeader() {
+        if (setjmp(png_jmpbuf(png_))) {
+            return false;
+        }
+        png_set_user_limits(png_, kLongestSide, kLongestSide);
+        png_read_info(png_, info_);
+        png_set_expand(png_);
+        png_set_strip_16(png_);
+        png_set_gray_to_rgb(png_);
+        png_set_add_alpha(png_, UINT8_MAX, PNG_FILLER_AFTER);
+        passes_ = png_set_interlace_handling(png_);
+        png_read_update_info(png_, info_);
+        return true;
     }
-    png.format = PNG_FORMAT_RGBA;
-    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
-    if (!png_image_finish_read(&png, nullptr, image.bytes.data(), 0, nullptr)) {
-        return std::nullopt;
+
+    int width() const { return static_cast<int>(png_get_image_width(png_, info_)); }
+    int height() const { return static_cast<int>(png_get_image_height(png_, info_)); }
+    /// An interlaced picture can only be read whole.
+    int rowsAtOnce() const { return passes_ > 1 ? height() : kStripRows; }
+
+    bool readRows(Image& strip) {
+        if (setjmp(png_jmpbuf(png_))) {
+            return false;
+        }
+        for (int row = 0; row < passes_ * strip.height; ++row) {
+            const int start = row % strip.height * strip.width * Image::kChannels;
+            png_read_row(png_, &strip.bytes[start], nullptr);
+        }
+        return true;
     }
-    return image;
+
+private:
+    static void supply(png_structp png, png_bytep out, std::size_t count) {
+        auto& unread = *static_cast<std::string_view*>(png_get_io_ptr(png));
+        if (count > unread.size()) {
+            png_error(png, "truncated");
+        }
+        std::memcpy(out, unread.data(), count);
+        unread.remove_prefix(count);
+    }
+    static void giveUp(png_structp png, const char* /*reason*/) { png_longjmp(png, 1); }
+    static void ignore(png_structp /*png*/, const char* /*warning*/) {}
+
+    std::string_view unread_;
+    png_structp png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, giveUp, ignore);
+    png_infop info_ = png_create_info_struct(png_);
+    int passes_ = 1;
+};
+
+bool decodePng(std::string_view file, const StripSink& sink) {
+    PngReader png(file);
+    if (!png.readHeader()) {
+        return false;
+    }
+    for (int top = 0; top < png.height(); top += png.rowsAtOnce()) {
+        Image strip(png.width(), std::min(png.rowsAtOnce(), png.height() - top));
+        if (!png.readRows(strip)) {
+            return false;
+        }
+        sink(strip, top, png.height());
+    }
+    return true;
 }
 
 std::optional<std::string> unpackArchive(std::string_view file) {
@@ -106,12 +169,16 @@ std::optional<Image> decodePvr(std::string_view file) {
 
 }  // namespace
 
-std::optional<Image> decodeImage(std::string_view file) {
+bool decodeImage(std::string_view file, const StripSink& sink) {
     if (!file.starts_with(kArchiveMagic)) {
-        return decodePng(file);
+        return decodePng(file, sink);
     }
     const std::optional<std::string> texture = unpackArchive(file);
-    return texture ? decodePvr(*texture) : std::nullopt;
+    const std::optional<Image> image = texture ? decodePvr(*texture) : std::nullopt;
+    if (image) {
+        sink(*image, 0, image->height);
+    }
+    return image.has_value();
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +21,11 @@ struct Image {
     std::vector<std::uint8_t> bytes;
 };
 
-/// Decodes a PNG file or a compressed PVR texture. Yields nothing when it is malformed.
-std::optional<Image> decodeImage(std::string_view file);
+/// Receives the rows from `top` on of a picture that is `pictureHeight` high.
+using StripSink = std::function<void(const Image& strip, int top, int pictureHeight)>;
+
+/// Decodes a PNG file or a compressed PVR texture, and returns false when it is malformed. It goes
+/// strip by strip, because touching fresh memory for a whole sheet costs more than decoding it.
+bool decodeImage(std::string_view file, const StripSink& sink);
 
 }  // namespace engine

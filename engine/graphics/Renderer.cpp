@@ -123,7 +123,8 @@ Renderer::Renderer() : program_(buildProgram()), indexBuffer_(buildIndexBuffer()
     glGenBuffers(1, &vertexBuffer_);
     Image white(1, 1);
     std::ranges::fill(white.bytes, kOpaque);
-    white_ = make<Texture>(white, PixelFormat::RGBA8888);
+    white_ = make<Texture>(1, 1, PixelFormat::RGBA8888);
+    white_->write(0, 0, white);
     batch_.reserve(kQuadsPerBatch * kCornersPerQuad);
 }
 

@@ -38,7 +38,9 @@ auto packed(const Image& image) {
     std::vector<decltype(Pack(0, 0, 0, 0))> pixels(image.bytes.size() / Image::kChannels);
     const std::uint8_t* in = image.bytes.data();
     for (auto& pixel : pixels) {
-        pixel = Pack(in[0], in[1], in[2], in[3]);
+        if (in[3] != 0) {  // Much of a sheet is clear.
+            pixel = Pack(in[0], in[1], in[2], in[3]);
+        }
         in += Image::kChannels;
     }
     return pixels;
@@ -53,44 +55,49 @@ bool isFullyOpaque(const Image& image) {
     return true;
 }
 
+/// A format's channels and type, as GL names them.
+std::pair<GLenum, GLenum> layoutOf(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::RGBA4444: return {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4};
+        case PixelFormat::RGB565: return {GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
+        case PixelFormat::RGBA8888: break;
+    }
+    return {GL_RGBA, GL_UNSIGNED_BYTE};
+}
+
 }  // namespace
 
-Texture::Texture(const Image& image, PixelFormat format)
-    : size_(image.width, image.height),
-      opaque_(format == PixelFormat::RGB565 || isFullyOpaque(image)) {
+Texture::Texture(int width, int height, PixelFormat format)
+    : size_(width, height), format_(format) {
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
-
-    const auto upload = [&image](GLenum channels, GLenum type, const auto& pixels) {
-        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(channels), image.width, image.height, 0,
-                     channels, type, pixels.data());
-    };
-    switch (format) {
-        case PixelFormat::RGBA8888:
-            upload(GL_RGBA, GL_UNSIGNED_BYTE, packed<pack8888>(image));
-            break;
-        case PixelFormat::RGBA4444:
-            upload(GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, packed<pack4444>(image));
-            break;
-        case PixelFormat::RGB565:
-            upload(GL_RGB, GL_UNSIGNED_SHORT_5_6_5, packed<pack565>(image));
-            break;
-    }
+    const auto [channels, type] = layoutOf(format);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(channels), width, height, 0, channels, type,
+                 nullptr);
 }
 
 Texture::~Texture() {
     glDeleteTextures(1, &handle_);
 }
 
-void Texture::write(int x, int y, const Image& image) const {
+void Texture::write(int x, int y, const Image& image) {
+    opaque_ = opaque_ && (format_ == PixelFormat::RGB565 || isFullyOpaque(image));
     glBindTexture(GL_TEXTURE_2D, handle_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    packed<pack8888>(image).data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    const auto upload = [&](const auto& pixels) {
+        const auto [channels, type] = layoutOf(format_);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, channels, type,
+                        pixels.data());
+    };
+    switch (format_) {
+        case PixelFormat::RGBA8888: return upload(packed<pack8888>(image));
+        case PixelFormat::RGBA4444: return upload(packed<pack4444>(image));
+        case PixelFormat::RGB565: return upload(packed<pack565>(image));
+    }
 }
 
 }  // namespace engine

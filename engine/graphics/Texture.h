@@ -16,21 +16,23 @@ enum class PixelFormat { RGBA8888, RGBA4444, RGB565 };
 /// Its colours are premultiplied by their alpha.
 class Texture : public Object {
 public:
-    Texture(const Image& image, PixelFormat format);
+    /// Its pixels are undefined until they are written.
+    Texture(int width, int height, PixelFormat format);
     ~Texture() override;
 
-    /// Replaces the pixels from (x, y), counted from the upper left. For RGBA8888 textures.
-    void write(int x, int y, const Image& image) const;
+    /// Replaces the pixels from (x, y), counted from the upper left.
+    void write(int x, int y, const Image& image);
 
     unsigned handle() const { return handle_; }
     Vec2 size() const { return size_; }
-    /// True when no pixel lets the background through.
+    /// True when no pixel that was written lets the background through.
     bool isOpaque() const { return opaque_; }
 
 private:
     unsigned handle_ = 0;
     Vec2 size_;
-    bool opaque_ = false;
+    PixelFormat format_;
+    bool opaque_ = true;
 };
 
 /// A picture as sprites show it: a whole texture, or one entry of a sprite sheet, which may have

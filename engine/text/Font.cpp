@@ -76,7 +76,7 @@ Rect GlyphAtlas::add(const Image& picture) {
         y_ += std::exchange(rowHeight_, 0);
     }
     if (!texture_ || y_ + picture.height > kAtlasSide) {
-        texture_ = make<Texture>(Image(kAtlasSide, kAtlasSide), PixelFormat::RGBA8888);
+        texture_ = make<Texture>(kAtlasSide, kAtlasSide, PixelFormat::RGBA8888);
         x_ = y_ = rowHeight_ = 0;
     }
     texture_->write(x_, y_, picture);
@@ -139,9 +139,12 @@ Font::Glyph Font::render(char32_t character, long size) {
         return {};
     }
     const FT_GlyphSlotRec& slot = *face_->glyph;
-    const Rect texels = atlas_.add(whitePicture(slot.bitmap));
-    const int bottom = slot.bitmap_top - static_cast<int>(slot.bitmap.rows);
-    return {atlas_.texture(), texels, {slot.bitmap_left - kGlyphMargin, bottom - kGlyphMargin}};
+    const Rect place = atlas_.add(whitePicture(slot.bitmap));
+    // Only half of the margin is drawn: its outer half would blend with what lies beyond it.
+    const float drawnMargin = kGlyphMargin / 2.0F;
+    const Vec2 corner{slot.bitmap_left, slot.bitmap_top - static_cast<int>(slot.bitmap.rows)};
+    return {atlas_.texture(), Rect::around(place.centre(), place.size() - 2 * drawnMargin),
+            corner - drawnMargin};
 }
 
 FontLibrary::FontLibrary() {
