@@ -11,6 +11,9 @@ struct Price {
 
 namespace wallet {
 
+/// What gifts and the shop take the stock of an item to be that has never been stored.
+inline constexpr int kAssumedStock = 20;
+
 int coins();
 int diamonds();
 /// `fallback` is the stock of an item that has never been stored.

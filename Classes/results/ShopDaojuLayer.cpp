@@ -18,15 +18,14 @@ namespace {
 
 constexpr int kItemPrice = 2;
 constexpr int kItemsPerPurchase = 10;
-/// What the shop takes a stock to be that has never been stored.
-constexpr int kAssumedStock = 20;
 
 constexpr float kTopMargin = 20;
 constexpr float kRowGap = 30;
 constexpr int kButtonZ = 3;
 
 std::string stockText(ITEM_TYPE item) {
-    return formatText(CommFunc::getLocalString("shop_have"), wallet::stock(item, kAssumedStock));
+    return formatText(CommFunc::getLocalString("shop_have"),
+                      wallet::stock(item, wallet::kAssumedStock));
 }
 
 }  // namespace
@@ -70,7 +69,7 @@ void ShopDaojuLayer::update(float /*seconds*/) {
     JiNeng& state = *JiNeng::getJiNeng();
     if (const int purchases = state.bDaojuBack.exchange(0); purchases > 0) {
         const ITEM_TYPE item = state.lastOrderedItem;
-        wallet::addStock(item, purchases * kItemsPerPurchase, kAssumedStock);
+        wallet::addStock(item, purchases * kItemsPerPurchase, wallet::kAssumedStock);
         child<Label>(TAG_DAOJU_HAVE + item)->setText(stockText(item));
     }
 }

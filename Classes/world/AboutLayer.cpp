@@ -1,12 +1,8 @@
 #include "Classes/world/AboutLayer.h"
 
-#include <fmt/core.h>
-
 #include "Classes/comm/CommFunc.h"
-#include "Classes/comm/DataTable.h"
 #include "Classes/comm/Widgets.h"
 #include "Classes/world/Corners.h"
-#include "engine/Assets.h"
 
 using namespace engine;
 
@@ -16,58 +12,15 @@ constexpr float kProductMargins = 50;
 constexpr float kProductHeight = 700;
 constexpr float kProductBelowTitle = 400;
 
-constexpr int kCreditRows = 28;
-/// This row names a picture, and the rows after it are the small print.
-constexpr int kPictureRow = 24;
-constexpr float kRowPitch = 60;
-constexpr Vec2 kFirstRow{220, 10};
-constexpr float kRollSeconds = 20;
-
-enum CreditField : std::size_t { kText, kLarge, kParchment, kOffsetX, kOffsetY };
-
-float creditSize(int index, bool large) {
-    if (index == 0) {
-        return 60;
-    }
-    if (index > kPictureRow) {
-        return 26;
-    }
-    return large ? 40 : 30;
-}
-
 }  // namespace
 
 AboutLayer::AboutLayer() : ModalLayer(Menu::kTouchPriority) {
     add(CommFunc::getBgSprite("about_bg.png"));
-    Sprite* back = addSprite(*this, "btn_map_back1.png", {}, 1, TAG_ABOUT_BACK);
-    back->setPosition(topLeftCorner(back->size()));
-    buttons().add(*back, "btn_map_back2.png", [this] { remove(); });
+    addBackButton(*this, buttons(), 1, TAG_ABOUT_BACK, [this] { remove(); });
 
     const Vec2 title{width() / 2, height() * 3 / 4};
     addLabel(*this, CommFunc::getLocalString("about_title"), {50}, title);
     addLabel(*this, CommFunc::getLocalString("about_product"), {34},
              title - Vec2(0, kProductBelowTitle))
         ->setBox({width() - kProductMargins, kProductHeight}, Align::Left);
-}
-
-AboutScrollLayer::AboutScrollLayer() {
-    for (int index = 0; index < kCreditRows; ++index) {
-        addRow(index);
-    }
-    const Vec2 pastTheTop{0, kRowPitch * kCreditRows + height()};
-    run(forever(sequence(moveTo(kRollSeconds, pastTheTop), moveTo(0, {0, 0}))));
-}
-
-void AboutScrollLayer::addRow(int index) {
-    const DataRow row(CommFunc::getLocalString(fmt::format("about_{}", index)), "/");
-    const Vec2 position{kFirstRow.x + row.decimal(kOffsetX),
-                        kFirstRow.y - kRowPitch * index - row.decimal(kOffsetY)};
-    if (index == kPictureRow) {
-        add(make<Sprite>(assets().picture(row.text(kText))))->setPosition(position);
-        return;
-    }
-    addLabel(*this, row.text(kText),
-             {creditSize(index, row.integer(kLarge) == 1),
-              row.integer(kParchment) == 1 ? colours::kText : colours::kGold},
-             position);
 }

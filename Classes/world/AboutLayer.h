@@ -1,4 +1,4 @@
-/// The product information, laid over the title screen, and the endless roll of the credits.
+/// The product information, laid over the title screen.
 #pragma once
 
 #include "Classes/comm/ModalLayer.h"
@@ -8,13 +8,4 @@ inline constexpr int TAG_ABOUT_BACK = 0;
 class AboutLayer : public ModalLayer {
 public:
     AboutLayer();
-};
-
-/// Its rows start below the window and pass upward.
-class AboutScrollLayer : public engine::Layer {
-public:
-    AboutScrollLayer();
-
-private:
-    void addRow(int index);
 };

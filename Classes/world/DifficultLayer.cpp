@@ -30,9 +30,7 @@ Ref<DifficultLayer> DifficultLayer::create(int areaTag, int entry, int entryStat
 DifficultLayer::DifficultLayer(int areaTag, int entry, int entryState)
     : areaTag_(areaTag), entry_(entry), teaching_(isFlagSet(keys::kTeaching)) {
     addBackdrop();
-    Sprite* back = addSprite(*this, "btn_map_back1.png", {}, 0, TAG_DIFF_BACK);
-    back->setPosition(topLeftCorner(back->size()));
-    buttons().add(*back, "btn_map_back2.png", [this] {
+    addBackButton(*this, buttons(), 0, TAG_DIFF_BACK, [this] {
         remove();
         playEffect(sounds::kButton);
     });

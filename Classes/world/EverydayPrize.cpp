@@ -6,6 +6,7 @@
 #include "Classes/comm/SoundManager.h"
 #include "Classes/comm/UserDefault.h"
 #include "Classes/comm/Widgets.h"
+#include "engine/core/Log.h"
 #include "engine/scene/ParticleSystem.h"
 
 using namespace engine;
@@ -53,6 +54,12 @@ PRIZE_STATE stateOf(int day) {
 
 bool isNewPlayer() {
     return isFlagSet(keys::kFirstWinPending);
+}
+
+/// `iWitch` tells which element was pressed, by its tag.
+void acknowledge(int iWitch) {
+    playEffect(sounds::kButton);
+    log("iWitch----------={}", iWitch);
 }
 
 }  // namespace
@@ -114,13 +121,13 @@ void EverydayPrize::showState(int day, PRIZE_STATE state) {
 
 void EverydayPrize::armCloseButton() {
     buttons().add(*child<Sprite>(TAG_PRIZE_CLOSE), "btn_map_back2.png", [this] {
-        playEffect(sounds::kButton);
+        acknowledge(TAG_PRIZE_CLOSE);
         remove();
     });
 }
 
 void EverydayPrize::claim(int day) {
-    playEffect(sounds::kButton);
+    acknowledge(TAG_PRIZE_ROW + day);
     claimDailyPrize(prizes_.at(static_cast<std::size_t>(day)));
     showState(day, PRIZE_TAKEN);
     addParticles(*this, "lizi_box.plist", child(TAG_PRIZE_BOX + day)->position(), kParticleZ)

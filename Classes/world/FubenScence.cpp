@@ -94,7 +94,7 @@ void FubenScence::onBackKey() {
 void FubenScence::lodingRES() {
     loadSheets({"equip_jinbi.plist", "help_list.plist", "btn_list.plist",
                 "nomenoy_layer_list.plist", "btn_map_back.plist", "fuben_scene_list.plist",
-                "success_scene_img.plist", "success_scene_img1.plist", "button_layer_list.plist"});
+                "success_scene_img.plist", "success_scene_img1.plist"});
     addHubBackground(*this);
     CurrencyBar(*this, *add(make<Menu>(), kTopMenuZ), menuHandler());
 

@@ -9,6 +9,7 @@
 #include "Classes/world/MainScene.h"
 #include "Classes/world/Pages.h"
 #include "engine/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/scene/ParticleSystem.h"
 
 using namespace engine;
@@ -83,6 +84,7 @@ MenuItem* HelpScene::addArrow(Menu& menu, int tag, float side) {
 }
 
 void HelpScene::doMenu(MenuItem& item) {
+    log("scrollView->getiCurPosition()====={}", pages_->getiCurPosition());
     switch (item.tag()) {
         case TAG_HELPPAGE_BACK: backToTitle(); break;
         case TAG_HELPPAGE_LEFT: turnBy(-1); break;

@@ -7,6 +7,7 @@
 
 #include "Classes/comm/Achievements.h"
 #include "Classes/comm/CommFunc.h"
+#include "Classes/comm/CurrencyBar.h"
 #include "Classes/comm/GameManager.h"
 #include "Classes/comm/GuideOverlay.h"
 #include "Classes/comm/JavaPart.h"
@@ -100,11 +101,11 @@ void LevelScence::lodingRES() {
     LodingLayer::report(*this, 0.6F);
 
     add(CommFunc::getBgSprite(fmt::format("level_bg{}.png", iAreaTag)));
-    addHeader();
+    Sprite* header = addSprite(*this, "level_head_bg.png", {});
+    header->setPosition({width() / 2, height() - header->height() * 2 / 3});
     Menu* menu = add(make<Menu>(), kMenuZ);
     addButtons(*menu);
-    const Node* panel = addPanel(*this, "map_information_bg.png", {}, kPanelSize,
-                                 {width() - kPanelSize.x / 2, kPanelSize.y});
+    const Rect panel = addInformationPanel(*this, {width(), kPanelSize.y / 2}, kPanelSize);
 
     const auto area = readAreaRecords(iAreaTag);
     LodingLayer::report(*this, 0.7F);
@@ -118,7 +119,8 @@ void LevelScence::lodingRES() {
     LodingLayer::report(*this, 0.8F);
 
     UserDefault::saveIntCf(keys::areaStars(iAreaTag), iStarNum);
-    addStarCount(*menu, panel->bounds());
+    addStarCount(*menu, panel);
+    addAreaName(*header);
     LodingLayer::report(*this, 0.9F);
 
     showGuides();
@@ -129,18 +131,16 @@ void LevelScence::lodingRES() {
     LodingLayer::report(*this, 1.0F);
 }
 
-void LevelScence::addHeader() {
-    Sprite* header = addSprite(*this, "level_head_bg.png", {});
-    header->setPosition({width() / 2, height() - header->height() * 2 / 3});
+void LevelScence::addAreaName(const Node& header) {
     auto* name = add(make<BitmapLabel>(areaName(iAreaTag), "font_map_name.fnt"));
     name->setScale(kNameScale);
-    name->setPosition(header->position() - Vec2(0, kNameDrop));
+    name->setPosition(header.position() - Vec2(0, kNameDrop));
 }
 
 void LevelScence::addButtons(Menu& menu) {
-    SpriteItem* back = addItem(menu, "btn_map_back1.png", "btn_map_back2.png", {}, TAG_LEVEL_BACK,
-                               menuHandler(), kButtonZ);
-    back->setPosition(topLeftCorner(back->size()));
+    SpriteItem* back = addBackItem(menu, menuHandler());
+    back->setTag(TAG_LEVEL_BACK);
+    back->setZ(kButtonZ);
     // The bottom bar's hero tab, which is lit here in its normal state.
     SpriteItem* hero = addItem(menu, "btn_scene_hero2.png", "btn_scene_hero1.png", {},
                                TAG_LEVEL_HERO, menuHandler(), kButtonZ);

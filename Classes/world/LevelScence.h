@@ -48,7 +48,7 @@ private:
 
     // Building.
     void lodingRES();
-    void addHeader();
+    void addAreaName(const engine::Node& header);
     void addButtons(engine::Menu& menu);
     void addHero(engine::Vec2 start);
     void addEntry(const LevelRecord& record);
@@ -68,7 +68,6 @@ private:
     void claimStarPrize();
 
     // Entries.
-    LevelSprite* reachableEntryAt(engine::Vec2 point) const;
     /// Puts the head (tou) on a point, and remembers it for the next visit.
     void placeHero(engine::Vec2 point);
     /// The head has shrunk (xiao) away.

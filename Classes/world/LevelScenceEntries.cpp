@@ -41,23 +41,19 @@ int storedState(const LevelSprite& marker) {
 
 }  // namespace
 
-LevelSprite* LevelScence::reachableEntryAt(Vec2 point) const {
-    const auto hit = std::ranges::find_if(ccArrLevelSprite, [point](const LevelSprite* marker) {
-        return marker->isInside(point) && isReachable(marker->iEntryState);
-    });
-    return hit == ccArrLevelSprite.end() ? nullptr : *hit;
-}
-
 bool LevelScence::onTouchBegan(const Touch& touch) {
     const bool guided = isGuiding();
     if (bMoving || (guided && !guideAllowsTouch(touch.point))) {
         return false;
     }
-    LevelSprite* marker = reachableEntryAt(touch.point);
-    if (marker) {
-        marker->bTouched = true;
+    for (LevelSprite* marker : ccArrLevelSprite) {
+        if (marker->isInside(touch.point) && isReachable(marker->iEntryState) &&
+            (guided || !marker->bTouched)) {
+            marker->bTouched = true;
+            return true;
+        }
     }
-    return marker || !guided;
+    return !guided;
 }
 
 void LevelScence::onTouchEnded(const Touch& touch) {

@@ -37,12 +37,7 @@ constexpr Vec2 kHandFromTopRight{-170, -130};
 /// This one by its fingertip.
 constexpr Vec2 kHandFromBackButton{30, -50};
 
-/// Where the text box goes when it would cover the entry that is to be tapped.
-constexpr float kRaisedTextBoxY = 640;
-constexpr float kTextMargins = 70;
-
 constexpr int kChestExperience = 20;
-constexpr int kUnstoredStock = 20;
 constexpr int kGiftDiamonds = 50;
 constexpr int kGiftCoins = 1200;
 constexpr int kGiftZ = 100;
@@ -112,11 +107,7 @@ void LevelScence::showGuides() {
 
 void LevelScence::showGuide(const char* textKey, const char* holeFrame, Vec2 hole) {
     guide::remove(*this);
-    const Node* box =
-        guide::addTextBox(*this, textKey, guide::kTextBoxY, menuHandler(), width() - kTextMargins);
-    if (!intersection(box->bounds(), Rect::around(hole, sizeOf(holeFrame))).isEmpty()) {
-        guide::moveTextBox(*this, kRaisedTextBoxY);
-    }
+    guide::addTextBox(*this, textKey, guide::kTextBoxY, menuHandler());
     guide::showMask(*this, holeFrame, hole);
     guide::addHand(*this, hole);
 }
@@ -209,14 +200,13 @@ void LevelScence::rewardFirstChest() {
     showStep(*this, "helpbaoxiang", ++iBaoxiangStep);
     guide::setShown(*this, {TAG_HELP_HAND}, false);
     grantExperience(kChestExperience);
-    wallet::addStock(ITEM_XUE, 1, kUnstoredStock);
-    wallet::addStock(ITEM_JIAN, 1, kUnstoredStock);
+    wallet::addStock(ITEM_XUE, 1, wallet::kAssumedStock);
+    wallet::addStock(ITEM_JIAN, 1, wallet::kAssumedStock);
 }
 
 void LevelScence::showGift() {
     iZhuangbeiStep = kGiftShown;
     showStep(*this, "helpzhuangbei", iZhuangbeiStep);
-    guide::moveTextBox(*this, guide::kTextBoxY);  // a raised one would lie behind the dialog
     guide::showMask(*this);
 
     giftLayer = add(make<Layer>(), kGiftZ);

@@ -50,6 +50,10 @@ GameManager& screens() {
     return *GameManager::sharedGameManager();
 }
 
+bool isGiftTaken() {
+    return UserDefault::getBoolCfgByKey(keys::kGifted, false);
+}
+
 }  // namespace
 
 Ref<Scene> MainScene::scene() {
@@ -68,7 +72,7 @@ void MainScene::onExit() {
 
 void MainScene::update(float /*seconds*/) {
     const bool paid = JiNeng::getJiNeng()->bPayBack.exchange(false);
-    if (paid && gift_ && UserDefault::getBoolCfgByKey(keys::kGifted, false)) {
+    if (paid && gift_ && isGiftTaken()) {
         gift_->setVisible(false);
     }
 }
@@ -91,18 +95,22 @@ void MainScene::lodingRES() {
     Menu* settingsMenu = add(make<Menu>(), kSettingsZ);
     Menu* achievementsMenu = add(make<Menu>(), kMenuZ);
 
-    SpriteItem* play =
-        addItem(*playMenu, CommFunc::getLocalPngName("main_play1"),
-                CommFunc::getLocalPngName("main_play2"), {}, TAG_MAIN_PLAY, menuHandler());
-    play->setPosition({width() / 2, kEdgeDistance * play->height()});
+    play_ = addItem(*playMenu, CommFunc::getLocalPngName("main_play1"),
+                    CommFunc::getLocalPngName("main_play2"), {}, TAG_MAIN_PLAY, menuHandler());
+    play_->setPosition({width() / 2, kEdgeDistance * play_->height()});
 
-    SpriteItem* list = addButton(*achievementsMenu, "main_succeed", TAG_MAIN_SUCCEED);
-    list->setPosition({kEdgeDistance * list->width(), play->y() - list->height() / 5});
-    addGift(*achievementsMenu, {list->x(), play->y() + list->height() * 6 / 5});
-    addBadge(list->position() + kBadgeOffset);
+    achievements_ = addButton(*achievementsMenu, "main_succeed", TAG_MAIN_SUCCEED);
+    achievements_->setPosition(
+        {kEdgeDistance * achievements_->width(), play_->y() - achievements_->height() / 5});
+    // The starter gift is not on offer: it counts as taken. Drop this line to offer it again.
+    UserDefault::saveBoolCf(keys::kGifted, true);
+    if (!isGiftTaken()) {
+        offerGift();
+    }
+    addBadge(achievements_->position() + kBadgeOffset);
 
     settings_ = addButton(*settingsMenu, "main_set", TAG_MAIN_SET);
-    settings_->setPosition({width() - kEdgeDistance * settings_->width(), list->y()});
+    settings_->setPosition({width() - kEdgeDistance * settings_->width(), achievements_->y()});
     addDrawer(*drawerMenu);
 
     requestDate();
@@ -119,17 +127,12 @@ SpriteItem* MainScene::addButton(Menu& menu, const std::string& picture, MAIN_TA
     return addItem(menu, picture + "1.png", picture + "2.png", {}, tag, menuHandler());
 }
 
-void MainScene::addGift(Menu& menu, Vec2 position) {
-    // The starter gift is not on offer: it counts as taken. Drop this line to offer it again.
-    UserDefault::saveBoolCf(keys::kGifted, true);
-    if (UserDefault::getBoolCfgByKey(keys::kGifted, false)) {
-        return;
-    }
-    gift_ =
-        menu.add(make<SpriteItem>(make<Sprite>(assets().picture("btn_gift1.png")),
-                                  make<Sprite>(assets().picture("btn_gift2.png")), menuHandler()),
-                 0, TAG_MAIN_GIFT);
-    gift_->setPosition(position);
+void MainScene::offerGift() {
+    const auto item =
+        make<SpriteItem>(make<Sprite>(assets().picture("btn_gift1.png")),
+                         make<Sprite>(assets().picture("btn_gift2.png")), menuHandler());
+    gift_ = achievements_->parent()->add(item, 0, TAG_MAIN_GIFT);
+    gift_->setPosition({achievements_->x(), play_->y() + achievements_->height() * 6 / 5});
 }
 
 void MainScene::addBadge(Vec2 position) {
@@ -197,7 +200,10 @@ void MainScene::doMenu(MenuItem& item) {
             break;
         case TAG_MAIN_MORE: javaPart::openWebView(); break;
         case TAG_MAIN_OUT: javaPart::doExit(); break;
-        case TAG_MAIN_GIFT: javaPart::getFreeCoin(false); break;
+        case TAG_MAIN_GIFT:
+            javaPart::getFreeCoin(false);
+            writeLog("doMenu--新手礼包");  // "the starter gift"
+            break;
         default: break;
     }
 }
@@ -246,6 +252,7 @@ void MainScene::slideDrawer(float direction, float lineScale) {
 
 void MainScene::requestDate() {
     if (JiNeng::getJiNeng()->iSUBday < 1) {
+        writeLog("login========JNApp->iSUBday <= 0====");
         return;
     }
     services().http->post({services().dateUrl, "POST test"},
@@ -258,7 +265,8 @@ void MainScene::onHttpRequestCompleted(const HttpResponse& response) {
     log("response code: {}", response.status);
     const auto date = response.succeeded ? parseServiceDate(response.body) : std::nullopt;
     if (!date) {
-        log("The date service gave no date. {}", response.error);
+        log("login=====66666===response failed: {}",
+            response.succeeded ? "The answer is no date" : response.error);
         return;
     }
     JiNeng::getJiNeng()->iSUBday = 0;

@@ -28,6 +28,9 @@ class MainScene : public engine::Layer {
 public:
     static engine::Ref<engine::Scene> scene();
 
+    /// Shows the starter gift's item, over that of the achievements, until the gift is taken.
+    void offerGift();
+
 protected:
     void onEnter() override;
     void onReady() override { lodingRES(); }
@@ -39,7 +42,6 @@ private:
     void lodingRES();
     void addBackground();
     engine::SpriteItem* addButton(engine::Menu& menu, const std::string& picture, MAIN_TAG tag);
-    void addGift(engine::Menu& menu, engine::Vec2 position);
     void addBadge(engine::Vec2 position);
     void addDrawer(engine::Menu& menu);
 
@@ -55,6 +57,8 @@ private:
     void requestDate();
     void onHttpRequestCompleted(const engine::HttpResponse& response);
 
+    engine::SpriteItem* play_ = nullptr;
+    engine::SpriteItem* achievements_ = nullptr;
     engine::SpriteItem* settings_ = nullptr;
     engine::SpriteItem* gift_ = nullptr;
     engine::ToggleItem* music_ = nullptr;

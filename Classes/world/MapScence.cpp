@@ -21,7 +21,6 @@ using namespace engine;
 
 namespace {
 
-/// The bottom bar's sheet is not among these: every hub screen uses it, so it stays loaded.
 const std::initializer_list<std::string_view> kSheets = {
     "btn_map_back.plist",   "help_list.plist",         "map_level_star_list.plist",
     "map_scene_list.plist", "success_scene_img.plist", "success_scene_img1.plist"};
@@ -35,8 +34,6 @@ constexpr float kGroundRise = 60;
 constexpr float kNameScale = 1.6F;
 constexpr float kNameRise = 30;
 constexpr float kLockDrop = 20;
-/// Keeps the name clear of the panel's trim.
-constexpr float kTextInset = 16;
 constexpr float kStarGap = 6;
 
 constexpr float kZoomSeconds = 0.4F;
@@ -44,6 +41,7 @@ constexpr float kZoomFactor = 4;
 constexpr std::array<int, kMapPageCount> kZoomOpacity = {60, 80};
 
 constexpr float kGuideTextY = 250;
+constexpr float kGuideTextWidth = 600;
 constexpr float kTabY = 60;
 
 int firstAreaOf(int page) {
@@ -55,7 +53,7 @@ float pageLeft(int page) {
 }
 
 bool isLocked(int areaTag) {
-    return UserDefault::getBoolCfgByKey(keys::areaLocked(areaTag), true);
+    return isFlagSet(keys::areaLocked(areaTag));
 }
 
 bool isGuiding() {
@@ -74,7 +72,6 @@ Ref<Scene> MapScence::scene(int areaTag) {
 }
 
 void MapScence::onEnter() {
-    loadSheets({"button_layer_list.plist"});
     loadSheets(kSheets);
     listenToBackKey();
     addHubBackground(*this);
@@ -152,7 +149,9 @@ void MapScence::buildPage(int page, Vec2 firstArea) {
 
 void MapScence::addAreaName(const MapSprite& area, int page) {
     const float scale = CommFunc::getBackgroundMapScale();
-    auto* name = ground().add(make<BitmapLabel>(areaName(area.tag()), "font_map_name.fnt"), kNameZ);
+    // Names lie over their neighbours' highlights, except the first, which keeps to its own area.
+    const int z = area.tag() == kFirstArea ? 0 : kNameZ;
+    auto* name = ground().add(make<BitmapLabel>(areaName(area.tag()), "font_map_name.fnt"), z);
     name->setScale(kNameScale * scale);
     // A long name near the edge moves inward, so that it stays on its page.
     const float margin = std::min(name->bounds().width, width()) / 2;
@@ -161,17 +160,15 @@ void MapScence::addAreaName(const MapSprite& area, int page) {
 }
 
 void MapScence::initLock(const std::string& lockKey, const MapSprite& area) {
-    if (UserDefault::getBoolCfgByKey(lockKey, true)) {
+    if (isFlagSet(lockKey)) {
         addSprite(ground(), "map_lock.png",
                   area.position() - Vec2(0, kLockDrop * CommFunc::getBackgroundMapScale()));
     }
 }
 
 void MapScence::addInformation(int page) {
-    Sprite* panel = addSprite(ground(), "map_information_bg.png", {});
-    panel->setPosition({pageLeft(page + 1) - panel->width() / 2, kBarHeight + panel->height() / 2});
-    Label* name =
-        addLabel(ground(), "", {25, colours::kGold}, {panel->bounds().x + kTextInset, panel->y()});
+    const Rect panel = addInformationPanel(ground(), {pageLeft(page + 1), kBarHeight});
+    Label* name = addLabel(ground(), "", {25, colours::kGold}, {panel.x, panel.centre().y});
     name->setAnchor({0, 0.5F});
     pages_.at(page).name = name;
     pages_.at(page).stars.emplace(ground());
@@ -205,7 +202,9 @@ void MapScence::showArrows() {
 void MapScence::addGuide() {
     loadSheets({"btn_list.plist"});
     const Vec2 middleTab{width() / 2, kTabY};
-    guide::addTextBox(*this, "second_1", kGuideTextY, [this](MenuItem&) { guide::remove(*this); });
+    guide::addTextBox(
+        *this, "second_1", kGuideTextY, [this](MenuItem&) { guide::remove(*this); },
+        kGuideTextWidth);
     guide::showMask(*this, "btn_scene_hero2.png", middleTab);
     guide::addHand(*this, middleTab);
 }
@@ -247,7 +246,9 @@ bool MapScence::onTouchBegan(const Touch& touch) {
 
 void MapScence::onTouchEnded(const Touch& touch) {
     const int page = currentPage();
-    if (!pressed_ || !pressed_->isInside(touch.point, page)) {
+    // The page may have turned under the finger.
+    if (!pressed_ || areaPage(pressed_->tag()) != page + 1 ||
+        !pressed_->isInside(touch.point, page)) {
         return;
     }
     if (pressed_->tag() == pages_.at(page).selected) {

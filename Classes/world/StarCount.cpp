@@ -10,6 +10,17 @@ constexpr TextStyle kStyle{25, colours::kGold};
 
 }  // namespace
 
+Rect addInformationPanel(Node& parent, Vec2 lowerRight, std::optional<Vec2> size) {
+    Node* band = parent.add(make<Scale9Sprite>("map_information_bg.png", Rect{}));
+    band->setSize(size.value_or(band->size()));
+    band->setPosition(lowerRight + Vec2(-band->width(), band->height()) * 0.5F);
+
+    Node* end = parent.add(make<Scale9Sprite>("map_information_end.png", Rect{}));
+    end->setSize({end->width(), band->height()});
+    end->setPosition({band->bounds().x - end->width() / 2, band->y()});
+    return band->bounds();
+}
+
 StarCount::StarCount(Node& parent)
     : star_(addSprite(parent, "map_star.png", {})),
       collected_(addLabel(parent, "", kStyle)),

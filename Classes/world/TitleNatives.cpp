@@ -12,10 +12,6 @@ namespace {
 
 constexpr int kPayingGiftCode = 12;
 constexpr int kGiftAmount = 10;
-constexpr int kCoinsIndex = kItemCount;
-constexpr int kDiamondsIndex = kItemCount + 1;
-/// What the offer takes a stock to be that has never been stored.
-constexpr int kUnstoredStock = 20;
 
 }  // namespace
 
@@ -41,7 +37,7 @@ void addCoin(int amount) {
 
 void addCoinShop(int index, int amount) {
     if (index >= 0 && index < kItemCount) {
-        wallet::addStock(static_cast<ITEM_TYPE>(index), amount, kUnstoredStock);
+        wallet::addStock(static_cast<ITEM_TYPE>(index), amount, wallet::kAssumedStock);
     } else if (index == kCoinsIndex) {
         wallet::addCoins(amount);
     } else if (index == kDiamondsIndex) {

@@ -2,7 +2,13 @@
 /// request to quit. Each may be called on any thread. Coins given here count toward no achievement.
 #pragma once
 
+#include "Classes/comm/GameIds.h"
+
 namespace natives {
+
+/// The indices of `addCoinShop` that follow those of the items.
+inline constexpr int kCoinsIndex = kItemCount;
+inline constexpr int kDiamondsIndex = kItemCount + 1;
 
 /// The result of a score submission.
 void callBack(bool ok);
@@ -12,7 +18,7 @@ void quitGame();
 void payBackGift(int code);
 /// Grants `amount` coins and as many diamonds.
 void addCoin(int amount);
-/// Grants items (index 0 to 4, by ITEM_TYPE), coins (5) or diamonds (6).
+/// Grants items (by ITEM_TYPE), coins or diamonds.
 void addCoinShop(int index, int amount);
 
 }  // namespace natives

@@ -15,18 +15,14 @@ namespace {
 constexpr int kBundleCoins = 100;
 constexpr int kBundleDiamonds = 2;
 
-// The indices of `addCoinShop` that follow those of the items.
-constexpr int kCoinsIndex = 5;
-constexpr int kDiamondsIndex = 6;
-
 constexpr int kItemPurchase = 0;
 
 void grantBundle() {
     for (int item = 0; item < kItemCount; ++item) {
         natives::addCoinShop(item, 1);
     }
-    natives::addCoinShop(kCoinsIndex, kBundleCoins);
-    natives::addCoinShop(kDiamondsIndex, kBundleDiamonds);
+    natives::addCoinShop(natives::kCoinsIndex, kBundleCoins);
+    natives::addCoinShop(natives::kDiamondsIndex, kBundleDiamonds);
 }
 
 Dialog freeBundle() {

@@ -50,10 +50,13 @@ float Arguments::next();
 template <>
 bool Arguments::next();
 
-using ParsedCall = std::function<void(Arguments&)>;
+/// Reads a function's arguments, and returns the call that is yet to be made with them.
+using ParsedCall = std::function<std::function<void()>(Arguments&)>;
 
 /// Wraps a function so that it takes its parameters from a command's remaining words.
 template <class... Parameters>
 ParsedCall parsedCall(void (*function)(Parameters...)) {
-    return [function](Arguments& words) { std::apply(function, words.read<Parameters...>()); };
+    return [function](Arguments& words) {
+        return [function, values = words.read<Parameters...>()] { std::apply(function, values); };
+    };
 }

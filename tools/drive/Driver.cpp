@@ -81,11 +81,11 @@ void setCommand(HeadlessGame& game, Arguments& words, Json& /*answer*/) {
     const auto type = words.next<std::string>();
     const auto key = words.next<std::string>();
     if (type == "int") {
-        game.store().setInt(key, std::get<0>(words.read<int>()));
+        game.set(key, std::get<0>(words.read<int>()));
     } else if (type == "float") {
-        game.store().setFloat(key, std::get<0>(words.read<float>()));
+        game.set(key, std::get<0>(words.read<float>()));
     } else if (type == "bool") {
-        game.store().setBool(key, std::get<0>(words.read<bool>()));
+        game.set(key, std::get<0>(words.read<bool>()));
     } else {
         refuseType(type);
     }

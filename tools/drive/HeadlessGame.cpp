@@ -1,5 +1,7 @@
 #include "tools/drive/HeadlessGame.h"
 
+#include <utility>
+
 #include "Classes/comm/GameApplication.h"
 #include "Classes/comm/GameManager.h"
 #include "engine/core/Random.h"
@@ -25,7 +27,31 @@ HeadlessGame::HeadlessGame(const GameOptions& options)
 }
 
 void HeadlessGame::step() {
+    started_ = started_ || !director_.isInBackground();
     director_.step(director_.frameInterval());
+}
+
+void HeadlessGame::set(const std::string& key, engine::StoredValue value) {
+    if (const bool* flag = std::get_if<bool>(&value)) {
+        store_.setBool(key, *flag);
+    } else if (const int* number = std::get_if<int>(&value)) {
+        store_.setInt(key, *number);
+    } else {
+        store_.setFloat(key, std::get<float>(value));
+    }
+    if (!started_) {
+        setBeforeStart_.insert_or_assign(key, value);
+    }
+}
+
+void HeadlessGame::finishStart() {
+    if (started_) {
+        return;
+    }
+    step();
+    for (const auto& [key, value] : std::exchange(setBeforeStart_, {})) {
+        set(key, value);
+    }
 }
 
 int HeadlessGame::draw() {

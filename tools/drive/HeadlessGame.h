@@ -41,6 +41,12 @@ public:
     int draw();
     Screenshot screenshot();
 
+    /// Writes to the store.
+    void set(const std::string& key, engine::StoredValue value);
+    /// Runs the start scene's frame, unless a frame has run already: without the first-run state no
+    /// other screen can be played. What was `set` before it stays as it was set.
+    void finishStart();
+
     /// The current `SCENE_ID`.
     int sceneId() const;
 
@@ -50,6 +56,9 @@ public:
     RecordingJava& java() { return java_; }
 
 private:
+    bool started_ = false;
+    engine::StoredValues setBeforeStart_;
+
     HeadlessContext context_{kWidth, kHeight};
     engine::Store store_;
     RecordingAudio audio_;

@@ -25,5 +25,5 @@ void nativeCommand(HeadlessGame& /*game*/, Arguments& words, Json& /*answer*/) {
     if (native == kNatives.end()) {
         throw CommandError("there is no native '" + name + "'");
     }
-    native->second(words);
+    native->second(words)();
 }

@@ -56,8 +56,7 @@ void sceneCommand(HeadlessGame& game, Arguments& words, Json& /*answer*/) {
     if (screen == kScreens.end()) {
         throw CommandError("there is no scene " + std::to_string(id));
     }
-    screen->second(words);
-    if (game.sceneId() != id) {
-        throw CommandError("the game refused scene " + std::to_string(id));
-    }
+    const auto switchScreen = screen->second(words);
+    game.finishStart();
+    switchScreen();
 }

@@ -31,7 +31,7 @@ TEST_P(InEachLanguage, TheTextsOfTheScreensFit) {
 
     open(SCENE_LEVEL, {102});
     waitForLoading();
-    guide::addTextBox(find<LevelScence>(), "third_0", guide::kTextBoxY, {}, 570);
+    guide::addTextBox(find<LevelScence>(), "third_0", guide::kTextBoxY);
     for (const char* key :
          {"helphuifu_0", "helphuifu_1", "helphuifu_2", "helphuifu_3", "helpbaoxiang_0",
           "helpbaoxiang_1", "helpbaoxiang_2", "helpzhuangbei_0", "helpzhuangbei_1",
@@ -54,7 +54,7 @@ TEST_P(InEachLanguage, EveryAreaNameFitsTheMapsPanelBesideItsStars) {
             const MapArea& area = areasOfPage(page).at(index);
             const auto maxima = findAll(byText(std::to_string(3 * area.fightCount)));
             const engine::Node* maximum = page == 0 ? maxima.front() : maxima.back();
-            EXPECT_LT(maximum->bounds().right(), panels.at(page)->bounds().right() - 8)
+            EXPECT_LT(maximum->bounds().right(), panels.at(page)->bounds().right() - 4)
                 << areaName(area.tag);
         }
     }

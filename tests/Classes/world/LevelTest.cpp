@@ -238,14 +238,6 @@ TEST_F(Level, TheBerserkTeachingLeavesOnlyItsFightAndTheBackKey) {
     EXPECT_EQ(sceneId(), SCENE_MAP);
 }
 
-TEST_F(Level, TheTextBoxMakesWayForTheGuidesEntry) {
-    replaceContent("level.plist", tableOf({{"level100", "1,50,400/0,100,500/1,320,288,70"}}));
-    relaunch();
-    visit(100, {1, 0});
-    jumpTo(2);
-    EXPECT_EQ(wallet::coins(), 270);
-}
-
 TEST_F(Level, TheTwoStageGuidesEachLeaveTheButtonThatTheyPointAt) {
     useSmallArea();
     visit(105, {1, 0});

@@ -2,6 +2,7 @@
 #include "Classes/comm/JiNeng.h"
 #include "Classes/comm/Sounds.h"
 #include "Classes/world/AboutLayer.h"
+#include "Classes/world/AboutScrollLayer.h"
 #include "Classes/world/HelpScene.h"
 #include "Classes/world/MainScene.h"
 #include "tests/Classes/world/WorldTest.h"
@@ -97,6 +98,23 @@ TEST_F(Title, MoreGamesExitAndTheBackKeyGoSilentlyToTheJavaPart) {
                 ElementsAre(JavaCall{"openWebView"}, JavaCall{"doExit"}, JavaCall{"doExit"}));
     EXPECT_THAT(takeSounds(), IsEmpty());
     EXPECT_FALSE(shows(byTag(TAG_MAIN_ABOUT)) || shows(byTag(TAG_MAIN_GIFT)));
+}
+
+TEST_F(Title, AGiftOnOfferAsksTheJavaPartAndGoesOnceItIsTaken) {
+    step();
+    store().setBool(keys::kGifted, false);
+    find<MainScene>().offerGift();
+    takeSounds();
+    tap(byFrame("btn_gift1.png"));
+    EXPECT_THAT(takeJavaCalls(), ElementsAre(JavaCall{"getFreeCoin", false}));
+    EXPECT_THAT(takeSounds(), ElementsAre(sounds::kButton));
+
+    native("payBack", {5});  // a pack is not the gift
+    step();
+    EXPECT_TRUE(shows(byTag(TAG_MAIN_GIFT)));
+    native("payBackGift", {12});
+    step();
+    EXPECT_FALSE(shows(byTag(TAG_MAIN_GIFT)));
 }
 
 TEST_F(Title, NativesGrantWhatTheJavaPartReports) {

@@ -86,6 +86,24 @@ TEST_F(DriverTest, StoredValuesComeBackAsTheyWereSetEvenAfterARelaunch) {
     EXPECT_TRUE(command("get int absent").at("value").is_null());
 }
 
+TEST_F(DriverTest, ASwitchBeforeAnyFrameFindsTheFirstRunStateAndWhatWasSet) {
+    const TemporaryFolder emptySave;
+    const std::filesystem::path usualSave = std::exchange(options.saveFolder, emptySave.path());
+    relaunchWithoutFrame();
+    command("set bool haveteach false");
+    EXPECT_EQ(execute(game(), "scene 7 0")["ok"], false);
+    EXPECT_TRUE(command("get int jinbi")["value"].is_null()) << "a bad command ran a frame";
+
+    command("scene 7 0 100 1 3 2");
+    stepSeconds(2);
+    EXPECT_EQ(sceneId(), SCENE_FAIL) << "the start scene has led to the title all the same";
+    EXPECT_EQ(command("get int jinbi")["value"], 200);
+    EXPECT_EQ(command("get bool haveteach")["value"], false);
+
+    options.saveFolder = usualSave;
+    relaunchWithoutFrame();
+}
+
 TEST_F(DriverTest, EventsAreToldOnce) {
     relaunchWithoutFrame();
     command("events");
