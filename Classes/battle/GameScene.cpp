@@ -57,9 +57,13 @@ void GameScene::onEnter() {
 
 void GameScene::update(float seconds) {
     takeRecoveryResult();
-    updateCover();
+    cover_->setVisible(!isWaiting());
     if (std::exchange(bUpDate, false)) {
-        iGameState == STATE_GAME_Win ? winFight() : loseFight();
+        if (iGameState == STATE_GAME_Win) {
+            winFight();
+        } else {
+            loseFight();
+        }
     }
     updateEle(seconds);
 }
@@ -70,10 +74,6 @@ void GameScene::updateEle(float seconds) {
         fEleTime = 0;
         iEleFrame = (iEleFrame + 1) % kTileFrames;
     }
-}
-
-void GameScene::updateCover() {
-    cover_->setVisible(!isWaiting());
 }
 
 void GameScene::after(float seconds, std::function<void()> action) {

@@ -105,7 +105,6 @@ private:
 
     // GameScene.cpp: time and state.
     void updateEle(float seconds);
-    void updateCover();
     /// A knock-out and the fight's end outrank the states of a move.
     void enterState(GAME_STATE state);
     void setPlaying();

@@ -96,8 +96,13 @@ Ref<Scene> GameScene::scene(bool bFuben, int iLevel, int iWitchLevel, int iStarC
 
 void GameScene::onReady() {
     LodingLayer::show(*this);
-    after(kLoadingDelay,
-          [this] { setup_.monsterCount > 0 ? lodingRES() : fight_.returnToChoice(); });
+    after(kLoadingDelay, [this] {
+        if (setup_.monsterCount > 0) {
+            lodingRES();
+        } else {
+            fight_.returnToChoice();
+        }
+    });
 }
 
 void GameScene::lodingRES() {
@@ -110,7 +115,7 @@ void GameScene::lodingRES() {
         saveDate(keys::kLastDungeonDate, today());
     }
     JiNeng::getJiNeng()->bZhudongOn.fill(false);
-    isFirstFight_ = UserDefault::getBoolCfgByKey(keys::kIsFirst, true);
+    isFirstFight_ = isFlagSet(keys::kIsFirst);
     LodingLayer::report(*this, 0.7f);
 
     initProgressAndBg();

@@ -33,8 +33,8 @@ void GameScene::beginFight() {
 }
 
 void GameScene::buyRecovery() {
-    const UserDefault::Transaction oneSave;
-    if (wallet::pay(RecoveryDialog::price())) {
+    // The transaction ends before the Java part is called, which may write to the store itself.
+    if (const UserDefault::Transaction oneSave; wallet::pay(RecoveryDialog::price())) {
         ++fight_.iFuhuoJinbi;
         recover();
         return;

@@ -73,7 +73,11 @@ void ItemDrawer::btnClose() {
 }
 
 void ItemDrawer::toggle() {
-    bBtnOpen ? closeAfterMove() : btnOpen();
+    if (bBtnOpen) {
+        closeAfterMove();
+    } else {
+        btnOpen();
+    }
 }
 
 void ItemDrawer::closeAfterMove() {

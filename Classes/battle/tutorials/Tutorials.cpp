@@ -33,7 +33,7 @@ std::unique_ptr<BattleTutorial> choose(GameScene& battle) {
         {keys::kLevelThreeHelp, items}, {keys::kLevelFourHelp, defusing},
         {keys::kBerserkTeach, berserk}, {keys::kIsFirstOver, firstFight}};
     for (const Pending& pending : kInOrder) {
-        if (UserDefault::getBoolCfgByKey(pending.flag, true)) {
+        if (isFlagSet(pending.flag)) {
             return pending.make(battle);
         }
     }

@@ -5,7 +5,7 @@
 #include "Classes/battle/rules/BoardGeometry.h"
 #include "Classes/comm/GuideOverlay.h"
 #include "Classes/comm/JiNeng.h"
-#include "engine/core/Random.h"
+
 #include "tests/Classes/battle/BattleScenario.h"
 
 namespace {
@@ -88,7 +88,9 @@ private:
     std::mt19937 random_{static_cast<unsigned>(GetParam())};
 };
 
-TEST_P(RandomPlay, LinksAlwaysBringTheBoardToRestAndTheFightToAnEnd) {
+class RandomLinks : public RandomPlay {};
+
+TEST_P(RandomLinks, AlwaysBringTheBoardToRestAndTheFightToAnEnd) {
     setBusyMonster();
     for (int fights = 0; fights < 25; ++fights) {
         enterNextFight();
@@ -169,6 +171,9 @@ TEST_P(RandomPlay, NoTutorialTrapsAHastyPlayer) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(Quick, RandomLinks, testing::Values(1));
+INSTANTIATE_TEST_SUITE_P(Long, RandomLinks, testing::Range(2, 13));
+INSTANTIATE_TEST_SUITE_P(Quick, RandomPlay, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(LongSanitized, RandomPlay, testing::Range(3, 9));
 
 }  // namespace
