@@ -55,7 +55,8 @@ int goal(ACHIEVE_ID id) {
 }
 
 void add(ACHIEVE_ID id, int amount, engine::Node* screen) {
-    set(id, truncateToInt(static_cast<double>(progress(id)) + amount), screen);
+    const int sum = truncateToInt(static_cast<double>(progress(id)) + amount);
+    set(id, std::min(sum, goal(id)), screen);
 }
 
 void set(ACHIEVE_ID id, int value, engine::Node* screen) {
@@ -63,19 +64,13 @@ void set(ACHIEVE_ID id, int value, engine::Node* screen) {
         return;
     }
     const UserDefault::Transaction oneSave;
-    UserDefault::saveIntCf(keys::achievementProgress(id), std::min(value, goal(id)));
-    if (value < goal(id)) {
+    UserDefault::saveIntCf(keys::achievementProgress(id), value);
+    if (value != goal(id)) {
         return;
     }
     UserDefault::saveIntCf(keys::achievementState(id), ACHIEVE_REACHED);
     if (screen) {
         screen->add(SucItem::create(id), SucItem::kZ);
-    }
-}
-
-void SuccessJinBi(int coins) {
-    for (int id = ACHIEVE_COINS_50000; id <= ACHIEVE_COINS_1000000; ++id) {
-        add(static_cast<ACHIEVE_ID>(id), coins, nullptr);
     }
 }
 

@@ -87,10 +87,8 @@ int goal(ACHIEVE_ID id);
 /// `screen`, unless that is null.
 void add(ACHIEVE_ID id, int amount, engine::Node* screen);
 /// The same for progress that is observed rather than counted, such as the hero's level.
+/// It must be reported at every step: only the goal itself reaches the achievement.
 void set(ACHIEVE_ID id, int value, engine::Node* screen);
-
-/// Counts coins (jinbi) just earned toward the four coin achievements, which show no banner.
-void SuccessJinBi(int coins);
 
 /// How many rewards wait to be claimed.
 int claimableCount();

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "Classes/comm/CommFunc.h"
-#include "Classes/comm/Wallet.h"
+#include "Classes/comm/Keys.h"
+#include "Classes/comm/UserDefault.h"
 
 using namespace engine;
 
@@ -28,15 +29,19 @@ Label* addCounter(Node& screen, Menu& menu, const char* frame, float side, int p
 
 }  // namespace
 
-CurrencyBar::CurrencyBar(Node& screen, Menu& menu, const MenuItem::Handler& onPlus)
-    : coins_(addCounter(screen, menu, "img_jinbi.png", -1, TAG_ADD_COIN, onPlus)),
-      diamonds_(addCounter(screen, menu, "img_zuanshi.png", 1, TAG_ADD_DIAMOND, onPlus)) {
+CurrencyBar::CurrencyBar(Node& screen, Menu& menu, const MenuItem::Handler& onPlus,
+                         Price placeholders)
+    : placeholders_(placeholders),
+      ttfJinbi(addCounter(screen, menu, "img_jinbi.png", -1, TAG_ADD_COIN, onPlus)),
+      ttfBaoshi(addCounter(screen, menu, "img_zuanshi.png", 1, TAG_ADD_DIAMOND, onPlus)) {
     refresh();
 }
 
 void CurrencyBar::refresh() {
-    coins_->setText(std::to_string(wallet::coins()));
-    diamonds_->setText(std::to_string(wallet::diamonds()));
+    ttfJinbi->setText(
+        std::to_string(UserDefault::getIntCfgByKey(keys::kCoins, placeholders_.coins)));
+    ttfBaoshi->setText(
+        std::to_string(UserDefault::getIntCfgByKey(keys::kDiamonds, placeholders_.diamonds)));
 }
 
 SpriteItem* addBackItem(Menu& menu, MenuItem::Handler handler) {

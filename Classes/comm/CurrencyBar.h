@@ -1,6 +1,7 @@
 /// The coin and diamond counters along the top of a screen, and the back button beside them.
 #pragma once
 
+#include "Classes/comm/Wallet.h"
 #include "Classes/comm/Widgets.h"
 
 inline constexpr int TAG_ADD_COIN = 21;
@@ -11,15 +12,20 @@ inline constexpr int TAG_BACK = 50;
 /// own menu lies between them. Keep it only to call `refresh`.
 class CurrencyBar {
 public:
+    /// What most screens show for a balance that has never been stored. It cannot be spent.
+    static constexpr Price kPlaceholders{131400, 40};
+
     /// The two plus items go into `menu` and call `onPlus`.
-    CurrencyBar(engine::Node& screen, engine::Menu& menu, const engine::MenuItem::Handler& onPlus);
+    CurrencyBar(engine::Node& screen, engine::Menu& menu, const engine::MenuItem::Handler& onPlus,
+                Price placeholders = kPlaceholders);
 
     /// Shows the balances as they are stored now.
     void refresh();
 
 private:
-    engine::Label* coins_;
-    engine::Label* diamonds_;
+    Price placeholders_;
+    engine::Label* ttfJinbi;   ///< coins
+    engine::Label* ttfBaoshi;  ///< diamonds
 };
 
 /// Adds the back item, tagged TAG_BACK, in the window's upper left corner.

@@ -47,23 +47,20 @@ ExperienceStep grantExperience(int gain) {
     const UserDefault::Transaction oneSave;
     const int level = heroLevel();
     if (level == kMaxHeroLevel) {
-        const float fraction = experienceFraction();
-        return {fraction, fraction, false};
+        return {experienceFraction(), false};
     }
 
-    const int before = storedExperience();
-    const int total = truncateToInt(static_cast<double>(before) + std::max(gain, 0));
+    const int total = truncateToInt(static_cast<double>(storedExperience()) + std::max(gain, 0));
     const auto need = experienceNeeded(level);
     if (!need || total < *need) {
         // Without a row the experience is kept all the same, for when the table is mended.
         UserDefault::saveIntCf(keys::kHeroExperience, total);
-        return need ? ExperienceStep{fractionOf(before, *need), fractionOf(total, *need), false}
-                    : ExperienceStep{};
+        return {need ? fractionOf(total, *need) : 0.0f, false};
     }
 
     UserDefault::saveIntCf(keys::kHeroLevel, level + 1);
     UserDefault::saveIntCf(keys::kHeroExperience, level + 1 == kMaxHeroLevel ? 0 : total - *need);
-    return {fractionOf(before, *need), 1.0f, true};
+    return {1.0f, true};
 }
 
 float experienceFraction() {

@@ -10,10 +10,9 @@ int heroLevel();
 /// gives a fault and nothing.
 std::optional<int> experienceNeeded(int level);
 
-/// What one grant did. The fractions say how full the bar of the level it began in is.
+/// What one grant did.
 struct ExperienceStep {
-    float fractionBefore = 0;
-    float fractionAfter = 0;
+    float fraction = 0;  ///< how full it left the bar of the level that it began in
     bool levelledUp = false;
 };
 

@@ -11,7 +11,7 @@ namespace {
 constexpr int kMaskOpacity = 178;
 constexpr TextStyle kTextStyle{29, {245, 239, 210}};
 constexpr int kTextLines = 4;
-constexpr float kTextMargins = 70;
+constexpr float kTextMargins = 30;
 constexpr float kTextIndent = 10;
 constexpr int kRingCount = 3;
 constexpr float kRingSeconds = 1.5f;
@@ -48,7 +48,7 @@ SpriteItem* addTextBox(Node& screen, const std::string& textKey, std::optional<f
 
     Label* text = addLabel(screen, CommFunc::getLocalString(textKey), kTextStyle,
                            box->position() + Vec2(kTextIndent, 0), kZ, TAG_HELP_TEXT);
-    wrapLabel(*text, textWidth.value_or(windowSize().x - kTextMargins), kTextLines);
+    wrapLabel(*text, textWidth.value_or(box->width() - kTextMargins), kTextLines);
     return box;
 }
 

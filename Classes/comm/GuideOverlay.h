@@ -32,7 +32,7 @@ engine::CutoutNode* showMask(engine::Node& screen, std::string_view holeFrame, e
 engine::Sprite* cutHole(engine::CutoutNode& mask, std::string_view frame, engine::Vec2 at);
 
 /// Adds the text box with the localised text of `textKey`, centred at the height `y` or else
-/// resting on the window's lower edge. `textWidth` narrows or widens the text.
+/// resting on the window's lower edge. Without a `textWidth` the text fills the box.
 engine::SpriteItem* addTextBox(engine::Node& screen, const std::string& textKey,
                                std::optional<float> y, engine::MenuItem::Handler onTap = {},
                                std::optional<float> textWidth = {});

@@ -31,21 +31,22 @@ NoMoneyLayer::NoMoneyLayer(const std::string& text, MSG_KIND kind, bool twoButto
     const float edge = addSprite(*this, "nomeney_bg.png", windowCentre())->bounds().y;
     addButton("btn_queding", kOkTag, {width() / (twoButtons ? 4.0f : 2.0f), edge},
               [this] { confirm(); });
-    if (twoButtons) {
-        addButton("magic_cancel", kCancelTag, {width() * 3 / 4, edge}, [this] { remove(); });
-    }
+    addButton(
+        "magic_cancel", kCancelTag, {width() * 3 / 4, edge}, [this] { remove(); }, twoButtons);
     addLabel(*this, text, {30, colours::kGold, kDefaultFont}, windowCentre())
         ->setBox({width() - kTextMargins, 0});
 }
 
-void NoMoneyLayer::addButton(const char* captionKey, int tag, Vec2 at,
-                             std::function<void()> action) {
-    buttons().add(*addSprite(*this, kButtonFrame, at, 0, tag), kButtonPressedFrame,
-                  [action = std::move(action)] {
-                      playEffect(sounds::kButton);
-                      action();
-                  });
-    addLabel(*this, CommFunc::getLocalString(captionKey), {25, colours::kText, kDefaultFont}, at);
+void NoMoneyLayer::addButton(const char* captionKey, int tag, Vec2 at, std::function<void()> action,
+                             bool shown) {
+    Sprite* button = addSprite(*this, kButtonFrame, at, 0, tag);
+    button->setVisible(shown);
+    buttons().add(*button, kButtonPressedFrame, [action = std::move(action)] {
+        playEffect(sounds::kButton);
+        action();
+    });
+    addLabel(*this, CommFunc::getLocalString(captionKey), {25, colours::kText, kDefaultFont}, at)
+        ->setVisible(shown);
 }
 
 void NoMoneyLayer::confirm() {

@@ -20,7 +20,8 @@ public:
     NoMoneyLayer(const std::string& text, MSG_KIND kind, bool twoButtons = false);
 
 private:
-    void addButton(const char* captionKey, int tag, engine::Vec2 at, std::function<void()> action);
+    void addButton(const char* captionKey, int tag, engine::Vec2 at, std::function<void()> action,
+                   bool shown = true);
     void confirm();
 
     MSG_KIND kind_;

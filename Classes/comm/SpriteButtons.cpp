@@ -6,7 +6,7 @@ using namespace engine;
 
 bool SpriteButtons::Button::isHit(Vec2 point) const {
     return sprite->parent() && sprite->isShown() &&
-           hitsNode(*sprite, sprite->parent()->toLocal(point));
+           isInside(*sprite, sprite->parent()->toLocal(point));
 }
 
 void SpriteButtons::add(Sprite& sprite, std::string pressedFrame, std::function<void()> action) {

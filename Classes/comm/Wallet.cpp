@@ -1,8 +1,8 @@
 #include "Classes/comm/Wallet.h"
 
-#include "Classes/comm/Achievements.h"
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/UserDefault.h"
+#include "Classes/results/SuccessScene.h"
 
 namespace wallet {
 
@@ -41,7 +41,7 @@ int addStock(ITEM_TYPE item, int amount, int fallback) {
 void earnCoins(int amount) {
     const UserDefault::Transaction oneSave;
     addCoins(amount);
-    achievements::SuccessJinBi(amount);
+    SuccessScene::SuccessJinBi(amount);
 }
 
 bool canAfford(Price price) {

@@ -34,14 +34,22 @@ void releaseSheets(std::initializer_list<std::string_view> files) {
     }
 }
 
+void loadHubSheets() {
+    loadSheets({"button_layer_list.plist", "equip_jinbi.plist", "help_list.plist", "btn_list.plist",
+                "nomenoy_layer_list.plist", "btn_map_back.plist", "success_scene_img.plist",
+                "success_scene_img1.plist"});
+}
+
 Sprite* addSprite(Node& parent, std::string_view frame, Vec2 position, int z, int tag) {
     return addAt(parent, make<Sprite>(frame), position, z, tag);
 }
 
-void addHubBackground(Node& screen) {
+void addHubBackground(Node& screen, HubBackground place) {
     Sprite* background = screen.add(CommFunc::getBgSprite("bg_final.png"));
-    background->setAnchor({0, 0});
-    background->setPosition({0, 0});
+    if (place == HubBackground::Standing) {
+        background->setAnchor({0, 0});
+        background->setPosition({0, 0});
+    }
 }
 
 Scale9Sprite* addPanel(Node& parent, std::string_view frame, const Rect& centre, Vec2 size,
@@ -91,6 +99,6 @@ ParticleSystem* addParticles(Node& parent, std::string_view file, Vec2 position,
     return particles;
 }
 
-bool hitsNode(const Node& node, Vec2 point) {
+bool isInside(const Node& node, Vec2 point) {
     return Rect::around(node.position(), node.size()).contains(point);
 }

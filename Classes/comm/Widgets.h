@@ -31,12 +31,17 @@ engine::Vec2 windowCentre();
 
 void loadSheets(std::initializer_list<std::string_view> files);
 void releaseSheets(std::initializer_list<std::string_view> files);
+/// Loads what the hero screen, the magic screen and the shop all draw from: bars, buttons,
+/// dialogs, guides and achievement banners.
+void loadHubSheets();
 
 engine::Sprite* addSprite(engine::Node& parent, std::string_view frame, engine::Vec2 position,
                           int z = 0, int tag = engine::Node::kNoTag);
 
-/// The backdrop of the map and the lists, standing on the window's lower edge.
-void addHubBackground(engine::Node& screen);
+/// The backdrop of the screens between fights is taller than the window, which shows its foot or
+/// its middle.
+enum class HubBackground { Standing, Centred };
+void addHubBackground(engine::Node& screen, HubBackground place = HubBackground::Standing);
 
 /// A nine-slice picture stretched to `size`. An empty `centre` stands for its middle third.
 engine::Scale9Sprite* addPanel(engine::Node& parent, std::string_view frame,
@@ -75,4 +80,4 @@ engine::ParticleSystem* addParticles(engine::Node& parent, std::string_view file
 
 /// Whether a point of the parent's space lies within half the node's unscaled size of its
 /// position, edges included.
-bool hitsNode(const engine::Node& node, engine::Vec2 point);
+bool isInside(const engine::Node& node, engine::Vec2 point);

@@ -75,35 +75,36 @@ void EquipUpgradeLayer::initSp() {
     const EquipRow current = readEquipRow(part_.type, level_).value_or(EquipRow{});
     const EquipRow next = next_.value_or(EquipRow{});
     addSeparator(*this, corner, 2);
-    const Node* lastLine = addColumn("magic_current", corner, level_, current, kPale);
-    addSeparator(*this, lastLine->position(), 2);
+    const Rect lastLine = addColumn("magic_current", corner, level_, current, kPale);
+    addSeparator(*this, lastLine.origin(), 2);
     addColumn("magic_strengthened", {width() * 3 / 4 - 50, corner.y}, level_ + 1, next, kWhite);
-    addCostRow(*this, next.price, lastLine->position() - Vec2{0, 2 * lastLine->height()},
-               kShortOfMoney);
+    addCostRow(*this, next.price, lastLine.origin() - Vec2{0, 2 * lastLine.height}, kShortOfMoney);
 
     Sprite* arrow = addSprite(*this, "equip_jiantou.png", {});
     arrow->setPosition(windowCentre() + arrow->size() * Vec2{1.5f, 0.5f});
     swing(*arrow);
 }
 
-const Node* EquipUpgradeLayer::addColumn(const char* titleKey, Vec2 corner, int level,
-                                         const EquipRow& bonuses, Colour commonColour) {
+Rect EquipUpgradeLayer::addColumn(const char* titleKey, Vec2 corner, int level,
+                                  const EquipRow& bonuses, Colour commonColour) {
     constexpr float kSeparatorRoom = 16;
     const EquipGrade& grade = gradeOf(level);
     const TextStyle style{25, grade.isCommon() ? commonColour : grade.colour};
     addCornerLabel(*this, CommFunc::getLocalString(titleKey), {27, kPale, kDefaultFont}, corner);
-    Label* line = addCornerLabel(*this, grade.levelText("equip_lv_", level), style, corner);
-    line->setY(corner.y - kSeparatorRoom - line->height());
+    Label* levelLabel = addCornerLabel(*this, grade.levelText("equip_lv_", level), style, corner);
+    const float lineHeight = levelLabel->height();
+    levelLabel->setY(corner.y - kSeparatorRoom - lineHeight);
 
     const std::string armourFormat = CommFunc::getLocalString("equip_hujia");
-    float y = spEquipFrame->y() - 15;
-    for (int index = 0; index < kStatsPerPart; ++index) {
-        line = addCornerLabel(*this, statText(part_.stats[index], bonuses, armourFormat), style,
-                              {corner.x, y});
-        line->setVisible(index < grade.statsShown);
-        y -= line->height() + kLineGap;
+    const auto lineCorner = [&](int line) {
+        return Vec2{corner.x,
+                    spEquipFrame->y() - 15 - static_cast<float>(line) * (lineHeight + kLineGap)};
+    };
+    for (int line = 0; line < grade.statsShown; ++line) {
+        addCornerLabel(*this, statText(part_.stats[line], bonuses, armourFormat), style,
+                       lineCorner(line));
     }
-    return line;
+    return Rect::at(lineCorner(kStatsPerPart - 1), levelLabel->size());
 }
 
 void EquipUpgradeLayer::buy() {

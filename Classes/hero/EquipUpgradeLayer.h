@@ -15,9 +15,9 @@ private:
     void addButtons(const engine::Rect& panel);
     /// Adds the comparison and the price.
     void initSp();
-    /// Adds a level's grade and stats under a title. Returns the last line, shown or not.
-    const engine::Node* addColumn(const char* titleKey, engine::Vec2 corner, int level,
-                                  const EquipRow& bonuses, engine::Colour commonColour);
+    /// Adds a level's grade and stats under a title. Returns where its third stat would lie.
+    engine::Rect addColumn(const char* titleKey, engine::Vec2 corner, int level,
+                           const EquipRow& bonuses, engine::Colour commonColour);
     void buy();
     void close();
 

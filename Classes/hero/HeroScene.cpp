@@ -59,7 +59,8 @@ Ref<Scene> HeroScene::scene(bool showBack) {
 
 void HeroScene::lodingRES() {
     loadSheets({"hero_scene_list.plist", "btn_daoju_big_list.plist", "hero_zhangbei_bai1.plist"});
-    addHallBackground(*this);
+    loadHubSheets();
+    addHubBackground(*this, HubBackground::Centred);
     listenToBackKey();
 
     Menu* menu = add(make<Menu>(), kMenuZ);
@@ -68,7 +69,7 @@ void HeroScene::lodingRES() {
     addPanel(*this, "bg_heroscene_shang_kuang.png", Rect::at({0, 0}, kTopFramePicture),
              {width(), kTopFramePicture.y}, {width() / 2, height() - kTopFrameDrop}, kTopFrameZ);
     addItemStrip(*menu);
-    add(make<ButtonLayer>(TAG_TAB_HERO), ButtonLayer::kZ);
+    add(make<ButtonLayer>(TAG_TAB_HERO), ButtonLayer::kZ, ButtonLayer::kTag);
     spWaiKuang = add(makeOuterFrame(), kOuterFrameZ);
 
     Sprite* portrait = add(make<Sprite>(assets().picture("heroscence_hero.png")));

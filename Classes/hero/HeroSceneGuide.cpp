@@ -50,7 +50,7 @@ void HeroScene::addGuides() {
 }
 
 void HeroScene::addGuideBasics(const std::string& textKey) {
-    guide::addTextBox(*this, textKey, std::nullopt, menuHandler(), width() - 70);
+    guide::addTextBox(*this, textKey, std::nullopt, menuHandler(), guideTextWidth());
     guide::showMask(*this)->addHole(makeOuterFrame());
 }
 
@@ -75,6 +75,10 @@ void HeroScene::guideToUpgradeButton() {
 void HeroScene::heroHelpBack() {
     guide::setText(*this, helpTextKey(kLeaveByMapTab));
     guideToMapTab(*this, "img_zhuangbei_bai.png");
+    Node* box = guide::piece(*this, TAG_HELP_TEXTBOX);
+    if (const Node* text = guide::piece(*this, TAG_HELP_TEXT); box && text) {
+        box->setPosition(text->position());
+    }
 }
 
 void HeroScene::dismissThirdGuide() {

@@ -50,8 +50,8 @@ void initWord(Node& row, const EquipPart& part, const Sprite& frame) {
 }
 
 /// Only a row's frame, which carries the row's index as its tag, reacts to touches.
-bool isInside(const TableCell& cell, Vec2 point) {
-    return hitsNode(*cell.child(cell.index()), point);
+bool isOnFrame(const TableCell& cell, Vec2 point) {
+    return isInside(*cell.child(cell.index()), point);
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ void HeroScene::buildCell(TableCell& cell) {
 }
 
 void HeroScene::cellHighlighted(TableCell& cell, Vec2 point) {
-    if (isInside(cell, point)) {
+    if (isOnFrame(cell, point)) {
         addSprite(cell, "heroscene_btn_pass.png", kFramePlace, 0, TAG_ROW_HIGHLIGHT + cell.index());
     }
 }
@@ -92,7 +92,7 @@ void HeroScene::cellUnhighlighted(TableCell& cell) {
 }
 
 void HeroScene::cellTouched(TableCell& cell, Vec2 point) {
-    if (!isInside(cell, point)) {
+    if (!isOnFrame(cell, point)) {
         return;
     }
     playEffect(sounds::kButton);

@@ -16,6 +16,7 @@ constexpr float kCostFontSize = 27;
 constexpr float kCostIconLift = 3;
 constexpr Vec2 kMapTabCorner{30, 10};
 constexpr Vec2 kMapTabHand{130, 50};
+constexpr float kGuideTextMargins = 70;
 constexpr float kTabBarHeight = 150;
 
 Sprite* addCornerSprite(Node& parent, std::string_view frame, Vec2 corner) {
@@ -25,13 +26,6 @@ Sprite* addCornerSprite(Node& parent, std::string_view frame, Vec2 corner) {
 }
 
 }  // namespace
-
-void addHallBackground(Node& screen) {
-    loadSheets({"button_layer_list.plist", "equip_jinbi.plist", "help_list.plist", "btn_list.plist",
-                "nomenoy_layer_list.plist", "btn_map_back.plist", "success_scene_img.plist",
-                "success_scene_img1.plist"});
-    screen.add(CommFunc::getBgSprite("bg_final.png"));
-}
 
 void returnToLastFight() {
     const int area = UserDefault::getIntCfgByKey(keys::kLastFightArea);
@@ -72,6 +66,10 @@ void addCostRow(Node& parent, Price price, Vec2 corner, Colour shortColour) {
                   wallet::coins() >= price.coins, "equip_jinbi.png", corner.x);
     addAmount(std::to_string(price.diamonds), wallet::diamonds() >= price.diamonds,
               "img_shop_jinbi_diamond.png", coin->x() + 2 * coin->width());
+}
+
+float guideTextWidth() {
+    return windowSize().x - kGuideTextMargins;
 }
 
 void guideToMapTab(Node& screen, std::string_view holeFrame) {

@@ -7,8 +7,6 @@
 inline constexpr const char* kLockedButtonFrame = "btn_lock.png";
 inline constexpr const char* kUpgradePanelFrame = "equip_upgrade_bg.png";
 
-/// Adds the background, and loads the sheets that both screens draw from.
-void addHallBackground(engine::Node& screen);
 /// Goes back to where the last fight was chosen: its area, or the dungeon list.
 void returnToLastFight();
 
@@ -22,6 +20,7 @@ void swing(engine::Node& arrow);
 /// Adds the price in coins and in diamonds. An amount that the player lacks is in `shortColour`.
 void addCostRow(engine::Node& parent, Price price, engine::Vec2 corner, engine::Colour shortColour);
 
+float guideTextWidth();
 /// Ends a guide by sending the player to the map tab: the text box makes way, a hole the size of
 /// `holeFrame` opens over the tab, and the hand points at it.
 void guideToMapTab(engine::Node& screen, std::string_view holeFrame);

@@ -94,31 +94,38 @@ Rect JiNengUpLayer::addPictureColumn(const std::string& pictureFrame, const std:
 }
 
 const Label* JiNengUpLayer::addLevels(Vec2 corner) {
-    // Adds a level and, for an active magic, its mana cost. Returns the level and their width.
-    const auto addColumn = [this](const char* titleKey, int level, int mana, Colour colour,
-                                  Vec2 at) {
-        const Label* top = addCornerLabel(
-            *this, fmt::format("{} LV {}", CommFunc::getLocalString(titleKey), level), {27, colour},
-            at);
-        float widest = top->width();
-        if (upgrade_.kind == ZHUDONG_SCENE) {
-            const std::string cost =
-                fmt::format("{}: {}", CommFunc::getLocalString("magic_consumemagic"), mana);
-            const Vec2 below = at - Vec2{0, top->height()};
-            widest = std::max(widest, addCornerLabel(*this, cost, {25, colour}, below)->width());
+    const auto [ttfDangqian, ttfMofaDangqian] =
+        addLevelColumn("magic_current", std::max(upgrade_.level, 1), upgrade_.iMofaDangqian,
+                       colours::kText, corner);
+    const float columnWidth =
+        std::max(ttfDangqian->width(), ttfMofaDangqian ? ttfMofaDangqian->width() : 0);
+
+    Sprite* arrow = addSprite(*this, "equip_jiantou.png", {});
+    placeLeftEdge(*arrow, corner + Vec2{columnWidth, 0});
+    swing(*arrow);
+
+    const auto [ttfQianghua, ttfMofaQianghua] =
+        addLevelColumn("magic_strengthened", upgrade_.level + 1, upgrade_.iMofaQianghua, kGreen,
+                       {arrow->bounds().right(), corner.y});
+    for (Node* node : std::initializer_list<Node*>{arrow, ttfQianghua, ttfMofaQianghua}) {
+        if (node) {
+            node->setVisible(upgrade_.showsNextLevel());
         }
-        return std::pair{top, widest};
-    };
-    const auto [current, columnWidth] = addColumn("magic_current", std::max(upgrade_.level, 1),
-                                                  upgrade_.iMofaDangqian, colours::kText, corner);
-    if (upgrade_.showsNextLevel()) {
-        Sprite* arrow = addSprite(*this, "equip_jiantou.png", {});
-        placeLeftEdge(*arrow, corner + Vec2{columnWidth, 0});
-        swing(*arrow);
-        addColumn("magic_strengthened", upgrade_.level + 1, upgrade_.iMofaQianghua, kGreen,
-                  {arrow->bounds().right(), corner.y});
     }
-    return current;
+    return ttfDangqian;
+}
+
+JiNengUpLayer::LevelColumn JiNengUpLayer::addLevelColumn(const char* titleKey, int level, int mana,
+                                                         Colour colour, Vec2 corner) {
+    LevelColumn column{
+        addCornerLabel(*this, fmt::format("{} LV {}", CommFunc::getLocalString(titleKey), level),
+                       {27, colour}, corner)};
+    if (upgrade_.kind == ZHUDONG_SCENE) {
+        column.mana = addCornerLabel(
+            *this, fmt::format("{}: {}", CommFunc::getLocalString("magic_consumemagic"), mana),
+            {25, colour}, corner - Vec2{0, column.level->height()});
+    }
+    return column;
 }
 
 void JiNengUpLayer::dangQianShuoming(bool next) {
@@ -128,12 +135,12 @@ void JiNengUpLayer::dangQianShuoming(bool next) {
 }
 
 bool JiNengUpLayer::onTouchBegan(const Touch& touch) {
-    dangQianShuoming(longPress_->isVisible() && hitsNode(*longPress_, touch.point));
+    dangQianShuoming(longPress_->isVisible() && isInside(*longPress_, touch.point));
     return ModalLayer::onTouchBegan(touch);
 }
 
 void JiNengUpLayer::onTouchMoved(const Touch& touch) {
-    if (!hitsNode(*longPress_, touch.point)) {
+    if (!isInside(*longPress_, touch.point)) {
         dangQianShuoming(false);
     }
     ModalLayer::onTouchMoved(touch);

@@ -16,6 +16,11 @@ public:
     JiNengUpLayer(const MagicUpgrade& upgrade, const std::string& pictureFrame);
 
 private:
+    struct LevelColumn {
+        engine::Label* level = nullptr;
+        engine::Label* mana = nullptr;  ///< only an active magic costs any
+    };
+
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
@@ -26,13 +31,14 @@ private:
     engine::Rect addPictureColumn(const std::string& pictureFrame, const std::string& title);
     /// Adds the present level beside the next, and returns the label of the present one.
     const engine::Label* addLevels(engine::Vec2 corner);
+    LevelColumn addLevelColumn(const char* titleKey, int level, int mana, engine::Colour colour,
+                               engine::Vec2 corner);
     /// Shows the description (shuoming) of the present (dangqian) level, or of the next.
     void dangQianShuoming(bool next);
     void buy();
     void cancel();
 
     MagicUpgrade upgrade_;
-
     /// The upgrade can be made and paid for.
     bool bEnabled;
     engine::Sprite* btnUpgrade = nullptr;

@@ -9,7 +9,7 @@
 
 MagicBeidongLayer::MagicBeidongLayer(engine::Node& screen)
     : MagicTreeLayer(BEIDONG_SCENE), screen_(screen) {
-    addMagics();
+    addMagics([this](int magic) { SuccessBeiDongFirst(magic); });
     loadSlots();
     for (int magic = 0; magic < kMagicCount; ++magic) {
         JiNeng::getJiNeng()->bBeidongOk[magic] =
@@ -21,7 +21,7 @@ bool MagicBeidongLayer::onTouchBegan(const engine::Touch& touch) {
     return !magicGuide::isMagicGuideRunning() && MagicTreeLayer::onTouchBegan(touch);
 }
 
-void MagicBeidongLayer::learned(int magic) {
+void MagicBeidongLayer::SuccessBeiDongFirst(int magic) {
     UserDefault::saveBoolCf(keys::passiveMagicLearned(magic), true);
     achievements::add(ACHIEVE_PASSIVE_LEARNED, 1, &screen_);
 }

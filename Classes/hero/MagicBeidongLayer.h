@@ -10,9 +10,11 @@ public:
 
 private:
     bool onTouchBegan(const engine::Touch& touch) override;
-    void learned(int magic) override;
     void tapped(int magic) override;
     bool mayDrop(int magic) const override;
+
+    /// Puts a magic just learned into force, and counts it toward its achievement (success).
+    void SuccessBeiDongFirst(int magic);
 
     engine::Node& screen_;
 };

@@ -15,6 +15,7 @@
 #include "Classes/hero/MagicGuide.h"
 #include "Classes/hero/MagicZhudongLayer.h"
 #include "engine/Assets.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 
@@ -40,7 +41,8 @@ Ref<Scene> MagicScene::scene(int tab, bool showBack) {
 void MagicScene::lodingRES() {
     loadSheets(
         {"magic_zhudong_list.plist", "magic_beidong_list.plist", "magic_zhu_bei_enja.plist"});
-    addHallBackground(*this);
+    loadHubSheets();
+    addHubBackground(*this, HubBackground::Centred);
     listenToBackKey();
 
     Menu* btnMenu = add(make<Menu>(), kContentZ);
@@ -87,19 +89,23 @@ void MagicScene::showTree(MAGIC_KIND kind) {
 }
 
 void MagicScene::addGuide() {
-    const bool asksForTap = magicGuide::step() == magicGuide::kTapMagic;
-    const char* magicText = asksForTap ? "helpjineng_1" : "helpjineng_3";
-    guide::addTextBox(*this, magicGuide::isMagicGuideRunning() ? magicText : "helpkuangnu_1",
-                      std::nullopt, menuHandler(), width() - 70);
+    using namespace magicGuide;
+    const bool isBerserk = isBerserkGuideRunning();
+    const char* magicText = step() == kTapMagic ? "helpjineng_1" : "helpjineng_3";
+    guide::addTextBox(*this, isBerserk ? "helpkuangnu_1" : magicText, std::nullopt, menuHandler(),
+                      guideTextWidth());
+
+    CutoutNode* mask = guide::showMask(*this);
+    for (const int magic : isBerserk ? std::vector<int>{HERO_ZHUDONG_KUANGNU}
+                                     : std::vector{kUpgradedMagic, kOtherMagic}) {
+        guide::cutHole(*mask, CommFunc::getLocalPngName("img_magscene_zhudong_kong"),
+                       tree_->positionOf(magic));
+    }
+    guide::addHand(*this, tree_->positionOf(kUpgradedMagic) + Vec2{40, -20});
 
     // While a guide asks for a drag, the tree shows it with a hand of its own.
-    const Vec2 firstMagic = tree_->positionOf(magicGuide::kUpgradedMagic);
-    guide::addHand(*this, firstMagic + Vec2{40, -20})->setVisible(asksForTap);
-    if (asksForTap) {
-        const std::string hole = CommFunc::getLocalPngName("img_magscene_zhudong_kong");
-        guide::cutHole(*guide::showMask(*this, hole, firstMagic), hole,
-                       tree_->positionOf(magicGuide::kOtherMagic));
-    }
+    const bool asksForDrag = isBerserk || step() == kFillSecondSlot;
+    guide::setShown(*this, {TAG_HELP_OVERLAY, TAG_HELP_HAND}, !asksForDrag);
 }
 
 void MagicScene::helpKuangnuChange() {
@@ -137,6 +143,7 @@ MenuItem::Handler MagicScene::menuHandler() {
 
 void MagicScene::doMenu(int tag) {
     if ((tag == TAG_ADD_COIN || tag == TAG_ADD_DIAMOND) && !isHeldByGuide()) {
+        engine::log("JINBI_SCENE");
         playEffect(sounds::kButton);
         javaPart::getFreeCoin();
     } else if (tag == TAG_BACK) {

@@ -2,6 +2,7 @@
 
 #include "Classes/comm/CommFunc.h"
 #include "Classes/comm/Experience.h"
+#include "Classes/comm/FightTables.h"
 #include "Classes/comm/JiNeng.h"
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/SoundManager.h"
@@ -21,11 +22,15 @@ constexpr TextStyle kLevelStyle{25, {196, 229, 190}};
 /// Touches below this height belong to the bottom tab bar.
 constexpr float kTabBarTop = 150;
 
+Vec2 badgePlace(const Sprite& picture) {
+    return picture.position() + Vec2{picture.width(), -picture.height()} / 3.0f;
+}
+
 }  // namespace
 
 MagicTreeLayer::MagicTreeLayer(MAGIC_KIND kind)
     : kind_(kind),
-      pictures_(readMagicPictures(DataTable("level_item.plist"), kind)),
+      pictures_(readMagicPictures(DataTable(kLevelTable), kind)),
       slotKeys_(kind == ZHUDONG_SCENE ? keys::kActiveSlot : keys::kPassiveSlot),
       slots_(kind == ZHUDONG_SCENE ? JiNeng::getJiNeng()->iZhudongSlot
                                    : JiNeng::getJiNeng()->iBeidongSlot) {
@@ -46,15 +51,16 @@ float MagicTreeLayer::addSlotRow() {
     return row->height();
 }
 
-void MagicTreeLayer::addMagics() {
+void MagicTreeLayer::addMagics(const LearnedHandler& onLearned) {
     const float rowHeight = addSlotRow();
     for (int magic = 0; magic < kMagicCount; ++magic) {
-        const bool open = learnIfReached(magic);
+        const bool open = learnIfReached(magic, onLearned);
         const std::string& frame = (open ? pictures_.open : pictures_.closed)[magic];
         const Vec2 place = magicTree::magicPosition(magic, size(), rowHeight);
         buttons_.push_back(make<BtnSprite>(*this, kMagicZ, frame, frame, place.x, place.y, magic));
         buttons_.back()->bOpen = open;
-        spDengjiBg(buttons_.back()->sprite(), magicLevel(kind_, magic));
+        spDengjiBg(buttons_.back()->sprite(), open);
+        ttfDengjiBg(buttons_.back()->sprite(), magicLevel(kind_, magic));
     }
     for (const auto& [from, to] : magicTree::kConnectors) {
         const bool isUpright = positionOf(from).x == positionOf(to).x;
@@ -63,7 +69,7 @@ void MagicTreeLayer::addMagics() {
     }
 }
 
-bool MagicTreeLayer::learnIfReached(int magic) {
+bool MagicTreeLayer::learnIfReached(int magic, const LearnedHandler& onLearned) {
     if (magicLevel(kind_, magic) > 0) {
         return true;
     }
@@ -73,17 +79,19 @@ bool MagicTreeLayer::learnIfReached(int magic) {
     }
     const UserDefault::Transaction oneSave;
     UserDefault::saveIntCf(magicLevelKey(kind_, magic), 1);
-    learned(magic);
+    onLearned(magic);
     return true;
 }
 
-void MagicTreeLayer::spDengjiBg(const Sprite& picture, int level) {
-    const Vec2 place = picture.position() + Vec2{picture.width(), -picture.height()} / 3.0f;
-    addSprite(*this, "img_magscene_dengji_bg.png", place, kBadgeZ);
-    addLabel(*this, std::to_string(level), kLevelStyle, place, kBadgeZ);
-    if (level == 0) {
-        addSprite(*this, "magic_lock.png", place, kFrontZ);
+void MagicTreeLayer::spDengjiBg(const Sprite& picture, bool open) {
+    addSprite(*this, "img_magscene_dengji_bg.png", badgePlace(picture), kBadgeZ);
+    if (!open) {
+        addSprite(*this, "magic_lock.png", badgePlace(picture), kFrontZ);
     }
+}
+
+void MagicTreeLayer::ttfDengjiBg(const Sprite& picture, int level) {
+    addLabel(*this, std::to_string(level), kLevelStyle, badgePlace(picture), kBadgeZ);
 }
 
 void MagicTreeLayer::loadSlots() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,16 +20,17 @@ public:
     engine::Vec2 positionOf(int magic) const { return buttons_.at(magic)->position(); }
 
 protected:
+    using LearnedHandler = std::function<void(int magic)>;
+
     explicit MagicTreeLayer(MAGIC_KIND kind);
 
-    /// Adds the tree, and learns each magic that the hero's level has reached.
-    void addMagics();
+    /// Adds the tree, and learns each magic that the hero's level has reached, telling `onLearned`.
+    void addMagics(const LearnedHandler& onLearned);
     /// Shows the stored slots, and copies them into the run-time state.
     void loadSlots();
     bool isLearned(int magic) const { return buttons_[magic]->bOpen; }
     void openDialog(int magic);
 
-    virtual void learned(int magic) = 0;
     virtual void tapped(int magic) = 0;
     virtual bool mayPick(int /*magic*/) const { return true; }
     /// Whether letting go of the magic over a slot counts as a drop at all.
@@ -46,9 +48,11 @@ private:
     /// Returns the height of the slots' frame.
     float addSlotRow();
     /// Returns whether the magic is learned now.
-    bool learnIfReached(int magic);
-    /// Adds the badge that shows a magic's level (dengji), under a lock while it is not learned.
-    void spDengjiBg(const engine::Sprite& picture, int level);
+    bool learnIfReached(int magic, const LearnedHandler& onLearned);
+    /// Adds the badge for a magic's level (dengji), under a lock unless the magic is `open`.
+    void spDengjiBg(const engine::Sprite& picture, bool open);
+    /// Writes the level on the badge.
+    void ttfDengjiBg(const engine::Sprite& picture, int level);
     /// Makes the copy of a magic's picture that follows the finger.
     void creatBtnNew(int magic);
     void btnNewMmove(engine::Vec2 point);

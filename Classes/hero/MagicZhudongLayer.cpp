@@ -14,7 +14,7 @@ using namespace magicGuide;
 
 MagicZhudongLayer::MagicZhudongLayer(MagicScene& screen)
     : MagicTreeLayer(ZHUDONG_SCENE), screen_(screen) {
-    addMagics();
+    addMagics([this](int magic) { SuccessZhuDongFirst(magic); });
     prepare();
     loadSlots();
     if (step() == kFillSecondSlot) {
@@ -25,12 +25,13 @@ MagicZhudongLayer::MagicZhudongLayer(MagicScene& screen)
 }
 
 void MagicZhudongLayer::showDrag(int magic, int slot) {
-    removeChild(TAG_HELP_HAND);
-    guide::addHand(*this, {});
+    if (!child(TAG_HELP_HAND)) {
+        guide::addHand(*this, {});
+    }
     guide::showDrag(*this, positionOf(magic), magicTree::slotCentre(slot, size()));
 }
 
-void MagicZhudongLayer::learned(int magic) {
+void MagicZhudongLayer::SuccessZhuDongFirst(int magic) {
     achievements::add(ACHIEVE_ACTIVE_LEARNED, 1, &screen_);
     if (maxMagicLevel(ZHUDONG_SCENE, magic) == 1) {
         achievements::add(ACHIEVE_ACTIVE_MASTERED, 1, &screen_);
@@ -68,7 +69,7 @@ bool MagicZhudongLayer::slotAccepts(int slot) const {
 
 // A guide lets a magic into no other slot than the one that it asks for.
 void MagicZhudongLayer::slotFilled() {
-    removeChild(TAG_HELP_HAND);
+    guide::setShown(*this, {TAG_HELP_HAND}, false);
     if (step() == kFillSecondSlot) {
         setStep(kFillThirdSlot);
         guide::setText(screen_, "helpjineng_4");

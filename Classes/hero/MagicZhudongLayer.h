@@ -10,13 +10,14 @@ public:
     explicit MagicZhudongLayer(MagicScene& screen);
 
 private:
-    void learned(int magic) override;
     void tapped(int magic) override;
     bool mayPick(int magic) const override;
     bool mayDrop(int magic) const override;
     bool slotAccepts(int slot) const override;
     void slotFilled() override;
 
+    /// Counts a magic just learned toward the achievements (successes).
+    void SuccessZhuDongFirst(int magic);
     /// Whether the magic is in a slot (checkde: checked).
     static bool isMagicCheckde(int magic);
     /// Has the tree's own guide hand show a drag.

@@ -16,7 +16,7 @@ constexpr int kFillZ = 2;
 
 }  // namespace
 
-ExperienceBar::ExperienceBar(float top) {
+ExperienceBar::ExperienceBar(float top, bool sparkling) {
     Sprite* frame = addSprite(*this, "finish_scene_level_kuang.png", {});
     frame->setPosition({windowCentre().x - kFrameLeftOfCentre, top - frame->height() / 2});
     lbHeroLevel = add(make<StripLabel>("", "num_level.png", Vec2(30, 40)));
@@ -28,15 +28,13 @@ ExperienceBar::ExperienceBar(float top) {
     spProTimer = add(make<ProgressBar>("finish_scene_pro_fill.png"), kFillZ);
     spProTimer->setAnchor({0, 0});
     spProTimer->setPosition(spProTimerBg->bounds().origin());
-    riders_.push_back(addSprite(*this, "finish_scene_pro_head.png", {}, kFillZ + 1));
+    if (sparkling) {
+        riders_.push_back(addParticles(*this, "lizi_win_scene_pro.plist", {}, kFillZ));
+    }
+    riders_.push_back(addSprite(*this, "finish_scene_pro_head.png", {}, kFillZ));
 
     showLevel(heroLevel());
     showFraction(experienceFraction());
-}
-
-void ExperienceBar::addSparkle() {
-    riders_.push_back(
-        addParticles(*this, "lizi_win_scene_pro.plist", riders_[0]->position(), kFillZ));
 }
 
 void ExperienceBar::showLevel(int level) {

@@ -7,21 +7,20 @@
 class ExperienceBar : public engine::Node {
 public:
     /// Shows the stored level and experience. `top` is the height of the level frame's upper edge.
-    explicit ExperienceBar(float top);
-
-    /// Makes the head of the bar sparkle.
-    void addSparkle();
+    ExperienceBar(float top, bool sparkling);
 
     void showLevel(int level);
-    void showFraction(float fraction);
+    /// Empties the bar for the next level.
+    void proSet() { showFraction(0); }
     void fillTo(float fraction, float seconds);
 
 private:
+    void showFraction(float fraction);
     engine::Vec2 headAt(float fraction) const;
 
     engine::StripLabel* lbHeroLevel;
     engine::Sprite* spProTimerBg;
     engine::ProgressBar* spProTimer;
-    /// The head and, once added, the sparkle: both ride on the end of the filled part.
+    /// The head and any sparkle: both ride on the end of the filled part.
     std::vector<engine::Node*> riders_;
 };

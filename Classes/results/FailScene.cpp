@@ -31,7 +31,7 @@ void FailScene::onEnter() {
     const SummaryRow coins = addSummary(*title, 0, 0, 0);
     const Label* hint = addLabel(*this, CommFunc::getLocalString("result_tapgoon"), kHintStyle,
                                  {windowCentre().x, summaryBottom(coins)});
-    add(make<ExperienceBar>(hint->bounds().y));
+    add(make<ExperienceBar>(hint->bounds().y, /*sparkling=*/false));
     addButton(TAG_FINISH_BTN_MAGIC);
     addButton(TAG_FINISH_BTN_HERO);
     listenToTouches(0);

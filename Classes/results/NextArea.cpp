@@ -5,6 +5,7 @@
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/UserDefault.h"
 #include "Classes/world/LevelRecords.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ bool isLocked(int areaTag) {
 
 bool hasFightLeft(int areaTag) {
     const AreaRecords records = readAreaRecords(areaTag).value_or(AreaRecords{});
+    engine::log("ccArrLevel=====-----==={}", records.entries.size());
     return std::ranges::any_of(records.entries, [areaTag](const LevelRecord& entry) {
         const int state = visitEntry(areaTag, entry.index);
         return entry.kind == LEVEL_ENTRY_NORMAL &&
@@ -43,6 +45,8 @@ bool openNextMap(int areaTag) {
     UserDefault::saveIntCf(keys::kSelectedArea[areaPage(next) - 1], next);
     UserDefault::saveBoolCf(keys::areaLocked(next), false);
     UserDefault::saveBoolCf(keys::kAreaJustOpened, true);
+    engine::log("map-----------={}", areaPage(next));
+    engine::log("level-----------={}", areaIndex(next) - 1);
     return true;
 }
 

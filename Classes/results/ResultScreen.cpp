@@ -39,9 +39,13 @@ float ResultScreen::landscapeY() {
     return (kLandscapeBottom + windowSize().y) / 2;
 }
 
-Sprite* ResultScreen::addScenery(const Look& look) {
+void ResultScreen::loadPictures() {
     loadSheets({"btn_list.plist", "finist_scene_wenzi_list.plist", "finist_scene_wenzi_enja.plist",
                 "finish_sence_list.plist", "finish_scene_title_enja.plist"});
+}
+
+Sprite* ResultScreen::addScenery(const Look& look) {
+    loadPictures();
     SoundManager::sharedSoundManager()->playBgMusic(look.music, false);
 
     const float middle = windowCentre().x;

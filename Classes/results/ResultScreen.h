@@ -31,6 +31,7 @@ protected:
     /// The height of the middle of the landscape that shows above the panel.
     static float landscapeY();
 
+    virtual void loadPictures();
     /// Starts the music and adds the landscape and the panel. Returns the panel's title.
     engine::Sprite* addScenery(const Look& look);
     /// Adds the five rows under the title. Returns the last, which holds the coins.
@@ -49,6 +50,8 @@ protected:
     /// Switches to the level selection or the dungeon list that the fight was chosen from.
     void returnToFightChoice() const;
 
+    /// The screen that fades out releases its sheets only now, and some may be this one's too.
+    void onReady() override { loadPictures(); }
     void onExit() override;
 
     const FightOutcome& fight() const { return fight_; }

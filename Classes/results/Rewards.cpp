@@ -45,9 +45,10 @@ int takeTenths(const FightOutcome& fight) {
 }  // namespace
 
 Rewards levelRewards(const DataRow& row, int difficulty, int tenths) {
+    const float fRewardRate = rewardRate(difficulty);
     // In single precision and in this order, on which the last unit of an amount can depend.
     const auto rated = [&](std::size_t column) {
-        return rewardRate(difficulty) * static_cast<float>(row.integer(column));
+        return fRewardRate * static_cast<float>(row.integer(column));
     };
     const auto share = [&](std::size_t column) {
         return rated(column) * static_cast<float>(tenths) / kFullTenths;
@@ -74,7 +75,7 @@ Rewards settleRewards(const FightOutcome& fight) {
     }
     Rewards rewards = levelRewards(*row, fight.iStarCount, takeTenths(fight));
     if (!fight.bFirstClear && engine::random(100) > kHighestDiamondRoll) {
-        rewards.diamonds = 0;
+        rewards.iZuanshiGet = 0;
     }
     return rewards;
 }

@@ -5,9 +5,9 @@
 #include "Classes/results/FightOutcome.h"
 
 struct Rewards {
-    int experience = 0;
-    int coins = 0;
-    int diamonds = 0;
+    int iExperience = 0;
+    int iJinbiGet = 0;    ///< coins
+    int iZuanshiGet = 0;  ///< diamonds
 
     bool operator==(const Rewards&) const = default;
 };

@@ -43,7 +43,7 @@ std::vector<Sprite*> buttonsOf(const TableCell& cell) {
 
 Sprite* buttonAt(const TableCell& cell, Vec2 point) {
     for (Sprite* button : buttonsOf(cell)) {
-        if (hitsNode(*button, point)) {
+        if (isInside(*button, point)) {
             return button;
         }
     }

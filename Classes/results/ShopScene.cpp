@@ -35,16 +35,15 @@ ShopScene::ShopScene(int tab, bool embedded) : firstTab_(tab), embedded_(embedde
 
 void ShopScene::lodingRES() {
     if (!embedded_) {
-        loadSheets({"button_layer_list.plist", "equip_jinbi.plist", "help_list.plist",
-                    "btn_list.plist", "nomenoy_layer_list.plist", "btn_map_back.plist",
-                    "shopjinbi_layer_list.plist", "btn_daoju_big_list.plist",
-                    "success_scene_img.plist", "success_scene_img1.plist"});
+        loadHubSheets();
+        loadSheets({"shopjinbi_layer_list.plist", "btn_daoju_big_list.plist"});
     }
-    add(CommFunc::getBgSprite("bg_final.png"));
-    balances_.emplace(*this, *add(make<Menu>(), kControlsZ), [](MenuItem& /*plus*/) {
+    addHubBackground(*this, HubBackground::Centred);
+    const auto offerFreeCoins = [](MenuItem& /*plus*/) {
         playEffect(sounds::kButton);
         javaPart::getFreeCoin();
-    });
+    };
+    balances_.emplace(*this, *add(make<Menu>(), kControlsZ), offerFreeCoins, Price{});
     addPanel(*this, "bg_shop_shangkuang.png", {100, 50, 440, 72}, {width(), kHeaderHeight},
              {windowCentre().x, height() - kHeaderBelowTop}, 0, kHeaderTag);
     if (!embedded_) {

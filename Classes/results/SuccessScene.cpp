@@ -49,7 +49,7 @@ Sprite* claimButton(const TableCell& cell) {
 
 bool isOnClaimButton(const TableCell& cell, Vec2 point) {
     const Sprite* button = claimButton(cell);
-    return button && hitsNode(*button, point);
+    return button && isInside(*button, point);
 }
 
 int countOthersReached() {
@@ -65,6 +65,12 @@ int countOthersReached() {
 Ref<Scene> SuccessScene::scene() {
     assets().purge();
     return sceneOf(make<SuccessScene>());
+}
+
+void SuccessScene::SuccessJinBi(int coins) {
+    for (int id = ACHIEVE_COINS_50000; id <= ACHIEVE_COINS_1000000; ++id) {
+        achievements::add(static_cast<ACHIEVE_ID>(id), coins, nullptr);
+    }
 }
 
 void SuccessScene::lodingRES() {

@@ -9,6 +9,8 @@ inline constexpr int TAG_ACHIEVE_GAIN = 1000;
 class SuccessScene : public engine::Layer, private engine::TableSource {
 public:
     static engine::Ref<engine::Scene> scene();
+    /// Counts coins (jinbi) just earned toward the four coin achievements, which show no banner.
+    static void SuccessJinBi(int coins);
 
     SuccessScene() { listenToBackKey(); }
 

@@ -13,6 +13,7 @@
 #include "Classes/results/ExperienceBar.h"
 #include "Classes/results/NextArea.h"
 #include "Classes/world/LevelRecords.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 
@@ -23,8 +24,8 @@ constexpr int kLastTeachingArea = 101;
 constexpr int kLastTeachingEntry = 6;
 
 constexpr TextStyle kHintStyle{30, colours::kAmber};
-/// Half-way between the two rows of buttons.
-constexpr float kHintAboveButtons = 50;
+/// Between the two rows of buttons.
+constexpr float kHintAboveButtons = 55;
 
 int starsOfLastTeachingFight() {
     return starsOf(
@@ -56,6 +57,7 @@ void showMagicGuide(Node& screen, Vec2 magicButton) {
 
 Ref<Scene> WinScene::scene(bool bFuben, int iLevel, int iWitchLevel, int iRound, int iMaxCombo,
                            int iStarCount, bool bFirstClear) {
+    engine::log("{}---", bFuben);
     UserDefault::saveIntCf(keys::kLastFightArea, iLevel);
     return sceneOf(make<WinScene>(
         FightOutcome{bFuben, iLevel, iWitchLevel, iRound, iMaxCombo, iStarCount, bFirstClear}));
@@ -77,11 +79,9 @@ void WinScene::onEnter() {
     }
     reportAchievements();
     const Rewards rewards = settleRewards(fight());
-    wallet::earnCoins(rewards.coins);
-    wallet::addDiamonds(rewards.diamonds);
+    wallet::earnCoins(rewards.iJinbiGet);
+    wallet::addDiamonds(rewards.iZuanshiGet);
 
-    loadSheets({"equip_jinbi.plist", "win_scene_bao.plist", "everyday_layer_list.plist",
-                "nomenoy_layer_list.plist"});
     const Sprite* title = addScenery({.music = sounds::kWinMusic,
                                       .panelFrame = "finish_secen_win_bg.png",
                                       .titleFrame = CommFunc::getLocalPngName("finish_scene_win"),
@@ -89,7 +89,13 @@ void WinScene::onEnter() {
     titleY_ = title->y();
     showSummary(*title, rewards);
     showButtons();
-    shengji(rewards.experience);
+    shengji(rewards.iExperience);
+}
+
+void WinScene::loadPictures() {
+    ResultScreen::loadPictures();
+    loadSheets({"equip_jinbi.plist", "win_scene_bao.plist", "everyday_layer_list.plist",
+                "nomenoy_layer_list.plist"});
 }
 
 void WinScene::updateTeachingFlags() const {
@@ -120,22 +126,27 @@ void WinScene::reportAchievements() {
 
 void WinScene::showSummary(const Node& title, const Rewards& rewards) {
     const int blood = truncateToInt(UserDefault::getFloatCfgByKey(keys::kHeroBlood));
-    const SummaryRow coins = addSummary(title, blood, rewards.experience, rewards.coins);
+    const SummaryRow coins = addSummary(title, blood, rewards.iExperience, rewards.iJinbiGet);
     coinsAt_ = coins.value->position();
-    showerCoins(*coins.value, rewards.coins);
+    showerCoins(*coins.value, rewards.iJinbiGet);
 
-    if (!fight().bFuben) {
-        const SummaryRow diamonds = addRowBelow(coins, "finish_scene_zuanshi", rewards.diamonds);
+    const SummaryRow diamonds = addRowBelow(coins, "finish_scene_zuanshi", rewards.iZuanshiGet);
+    if (fight().bFuben) {
+        diamonds.title->setVisible(false);
+        diamonds.value->remove();
+    } else {
         diamonds.value->setTag(TAG_FINISH_ZUANSHI);
-        showerDiamonds(*diamonds.value, rewards.diamonds);
+        diamonds.value->setAnchor({0, 0});
+        diamonds.value->setY(diamonds.title->bounds().y);
+        showerDiamonds(*diamonds.value, rewards.iZuanshiGet);
     }
 
-    experienceBar_ = add(make<ExperienceBar>(summaryBottom(coins)));
-    experienceBar_->addSparkle();
+    experienceBar_ = add(make<ExperienceBar>(summaryBottom(coins), /*sparkling=*/true));
 }
 
 void WinScene::showButtons() {
-    const bool canDevelop = !isOpeningFight(fight());
+    // A guide that the player has walked out of holds the next button, in a replay as well.
+    const bool canDevelop = !isOpeningFight(fight()) || isMagicGuidePending();
     const Vec2 magicButton = addButton(TAG_FINISH_BTN_MAGIC, canDevelop)->position();
     addButton(TAG_FINISH_BTN_HERO, canDevelop);
     addButton(TAG_FINISH_BTN_NEXT);
@@ -149,11 +160,9 @@ void WinScene::showButtons() {
     }
 }
 
+// While a magic guide is pending, the magic button is the only way on.
 void WinScene::doMenu(int tag) {
     const bool mayDevelop = !isFlagSet(keys::kIsFirst) && !isFlagSet(keys::kIsSecond) && bTouchAble;
-    // While a magic guide is pending, the magic button is the only way on.
-    const bool guided = isMagicGuidePending();
-
     if (tag == TAG_FINISH_BTN_MAGIC) {
         playEffect(sounds::kButton);
         if (mayDevelop) {
@@ -161,15 +170,25 @@ void WinScene::doMenu(int tag) {
         }
     } else if (tag == TAG_FINISH_BTN_HERO && mayDevelop) {
         bLeaving = true;
-        if (!guided) {
+        if (!isMagicGuidePending()) {
             playEffect(sounds::kButton);
             leaveToDevelop(tag);
         }
-    } else if (tag == TAG_FINISH_BTN_NEXT && !guided) {
-        bLeaving = true;
-        if (bTouchAble) {
-            leaveByNextButton();
-        }
+    } else if (tag == TAG_FINISH_BTN_NEXT) {
+        pressNextButton();
+    }
+}
+
+void WinScene::pressNextButton() {
+    engine::log("TAG_FINISH_BTN_NEXT----1");
+    if (isMagicGuidePending()) {
+        return;
+    }
+    bLeaving = true;
+    engine::log("TAG_FINISH_BTN_NEXT----2");
+    if (bTouchAble) {
+        engine::log("TAG_FINISH_BTN_NEXT----3");
+        leaveByNextButton();
     }
 }
 

@@ -23,6 +23,7 @@ public:
 
 protected:
     void onEnter() override;
+    void loadPictures() override;
     void doMenu(int tag) override;
 
 private:
@@ -32,11 +33,12 @@ private:
     void showSummary(const engine::Node& title, const Rewards& rewards);
     void showButtons();
     void leaveToDevelop(int tag);
+    void pressNextButton();
     void leaveByNextButton();
 
     // WinSceneLevelUp.cpp
     /// One step of the chain that adds the experience and levels up (shengji), a level at a time.
-    void shengji(int iExperience, bool carriedOver = false);
+    void shengji(int iExperience);
     void announceLevelUp();
     void TouchAble() { bTouchAble = true; }
 

@@ -5,6 +5,7 @@
 #include "Classes/comm/SoundManager.h"
 #include "Classes/results/ExperienceBar.h"
 #include "Classes/results/WinScene.h"
+#include "engine/core/Log.h"
 #include "engine/scene/ParticleSystem.h"
 
 using namespace engine;
@@ -17,6 +18,8 @@ constexpr float kSettleSeconds = 2;
 
 constexpr const char* kBannerFrame = "win_levelup.png";
 constexpr int kBannerZ = 1;
+/// The coin box has it too, but is not looked for until the banner has gone.
+constexpr int kBannerTag = TAG_FINISH_JINBI_BOX;
 constexpr int kEchoOpacity = 50;
 constexpr FrameEffect kGlow{"win_levelup_guang_%d.png", 0, 5, 1.0f / 15};
 
@@ -48,10 +51,10 @@ void animTwo(Node& banner) {
 }  // namespace
 
 // Each step stores all the experience that is left, so closing the game half-way loses none.
-void WinScene::shengji(int iExperience, bool carriedOver) {
+void WinScene::shengji(int iExperience) {
+    engine::log("iExperience=====--====={}", iExperience);
     const ExperienceStep step = grantExperience(iExperience);
-    experienceBar_->showFraction(carriedOver ? 0 : step.fractionBefore);
-    experienceBar_->fillTo(step.fractionAfter, kFillSeconds);
+    experienceBar_->fillTo(step.fraction, kFillSeconds);
     if (!step.levelledUp) {
         run(sequence(delay(kSettleSeconds), call([this] { TouchAble(); })));
         return;
@@ -64,7 +67,10 @@ void WinScene::shengji(int iExperience, bool carriedOver) {
     for (int id = ACHIEVE_HERO_LEVEL_10; id <= ACHIEVE_HERO_LEVEL_50; ++id) {
         achievements::set(static_cast<ACHIEVE_ID>(id), heroLevel(), this);
     }
-    run(sequence(delay(kFillSeconds), call([this] { shengji(0, true); })));
+    run(sequence(delay(kFillSeconds), call([this] {
+                     experienceBar_->proSet();
+                     shengji(0);
+                 })));
 }
 
 void WinScene::announceLevelUp() {
@@ -72,7 +78,7 @@ void WinScene::announceLevelUp() {
     levelUpHint_->setVisible(true);
 
     const Vec2 rest{windowCentre().x, titleY_};
-    Sprite* banner = addSprite(*this, kBannerFrame, {}, kBannerZ);
+    Sprite* banner = addSprite(*this, kBannerFrame, {}, kBannerZ, kBannerTag);
     banner->setPosition({-banner->width() / 2, rest.y});
     banner->run(
         sequence(moveTo(0.8f, rest),

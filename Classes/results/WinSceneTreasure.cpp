@@ -66,6 +66,17 @@ void startCount(Label& label, int total, int step, float interval) {
     after(label, kShowerDelay, [=, &label] { countUp(label, 0, total, step, interval); });
 }
 
+/// Counts the coins (jinbi) up in about two seconds, which is as long as they fly.
+void AnimJinBi(Label& label, int coins) {
+    const bool many = coins > 40;
+    startCount(label, coins, coins / (many ? 40 : 10), many ? 0.05f : 0.2f);
+}
+
+/// Counts the diamonds (zuanshi) up, one for each that flies.
+void AnimZuanshi(Label& label, int diamonds) {
+    startCount(label, diamonds, 1, kThrowInterval);
+}
+
 void throwTreasure(Node& screen, const Treasure& treasure, Vec2 from, Vec2 amountAt) {
     const Vec2 landing = amountAt + Vec2(0, treasure.landingHeight);
     const auto burst = [&screen, &treasure, landing] {
@@ -82,9 +93,7 @@ void WinScene::showerCoins(Label& label, int coins) {
         return;
     }
     dropBox(*this, TAG_FINISH_JINBI_BOX, {coinsAt_.x + kBoxOffset, landscapeY()}, 0.5f);
-    // Either way the count takes about two seconds, as long as the coins fly.
-    const bool many = coins > 40;
-    startCount(label, coins, coins / (many ? 40 : 10), many ? 0.05f : 0.2f);
+    AnimJinBi(label, coins);
     after(*this, kShowerDelay, [this] { AnimJinbiSP(kFlyingCoins); });
 }
 
@@ -108,7 +117,7 @@ void WinScene::showerDiamonds(Label& label, int diamonds) {
     }
     dropBox(*this, TAG_FINISH_ZUANSHI_BOX, {width() - coinsAt_.x - kBoxOffset, landscapeY()}, 0.8f)
         ->setMirrored(true);
-    startCount(label, shown, 1, kThrowInterval);
+    AnimZuanshi(label, shown);
     after(*this, kShowerDelay, [this, shown] { AnimZuanshiSP(shown); });
 }
 

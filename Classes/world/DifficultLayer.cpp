@@ -62,8 +62,8 @@ void DifficultLayer::addButton(DIFFICULTY difficulty, const DifficultyOffer& off
 }
 
 bool DifficultLayer::onTouchBegan(const Touch& touch) {
-    const bool onHarder = hitsNode(*child(TAG_DIFF_HARD), touch.point) ||
-                          hitsNode(*child(TAG_DIFF_HELL), touch.point);
+    const bool onHarder = isInside(*child(TAG_DIFF_HARD), touch.point) ||
+                          isInside(*child(TAG_DIFF_HELL), touch.point);
     if (teaching_ && onHarder) {
         return false;
     }

@@ -81,7 +81,7 @@ TEST(Rewards, RiseWithDifficultyAndAreTruncated) {
 
     const DataRow dungeon("1,1,1,1,1,0,1,1,1,100,2147483647", ",");
     EXPECT_EQ(dungeonRewards(dungeon, 15, 7), (Rewards{210, 2147483647, 0}));
-    EXPECT_EQ(dungeonRewards(dungeon, 15, 0).experience, 1500);
+    EXPECT_EQ(dungeonRewards(dungeon, 15, 0).iExperience, 1500);
 }
 
 TEST_F(FightResults, ReplaysPayATenthLessEachAndRarelyBringDiamonds) {
@@ -89,11 +89,11 @@ TEST_F(FightResults, ReplaysPayATenthLessEachAndRarelyBringDiamonds) {
     int withDiamonds = 0;
     for (int win = 0; win < 500; ++win) {
         const Rewards rewards = settleRewards(replay);
-        ASSERT_EQ(rewards.experience, 35 * std::max(10 - win, 1));
-        withDiamonds += rewards.diamonds == 3 ? 1 : 0;
+        ASSERT_EQ(rewards.iExperience, 35 * std::max(10 - win, 1));
+        withDiamonds += rewards.iZuanshiGet == 3 ? 1 : 0;
     }
     EXPECT_NEAR(withDiamonds, 55, 20);
-    EXPECT_EQ(settleRewards({.iLevel = 105, .iWitchLevel = 3, .iStarCount = 2}).experience, 700);
+    EXPECT_EQ(settleRewards({.iLevel = 105, .iWitchLevel = 3, .iStarCount = 2}).iExperience, 700);
 }
 
 TEST_F(FightResults, AWinIsPaidAtOnceAndThenCountedUp) {
