@@ -3,6 +3,7 @@
 #include "Classes/comm/Experience.h"
 #include "Classes/comm/FrameEffect.h"
 #include "Classes/comm/SoundManager.h"
+#include "Classes/comm/UserDefault.h"
 #include "Classes/results/ExperienceBar.h"
 #include "Classes/results/WinScene.h"
 #include "engine/core/Log.h"
@@ -53,6 +54,8 @@ void animTwo(Node& banner) {
 // Each step stores all the experience that is left, so closing the game half-way loses none.
 void WinScene::shengji(int iExperience) {
     engine::log("iExperience=====--====={}", iExperience);
+    // Only this level reaches its achievement, so the two are saved together.
+    const UserDefault::Transaction oneSave;
     const ExperienceStep step = grantExperience(iExperience);
     experienceBar_->fillTo(step.fraction, kFillSeconds);
     if (!step.levelledUp) {

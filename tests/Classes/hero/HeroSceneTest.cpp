@@ -8,15 +8,15 @@
 #include "Classes/comm/UserDefault.h"
 #include "Classes/hero/EquipUpgradeLayer.h"
 #include "Classes/hero/HeroScene.h"
+#include "tests/Classes/hero/Places.h"
 #include "tests/support/Scenario.h"
 
 #include <fmt/core.h>
 
+using namespace places;
+
 namespace {
 
-constexpr engine::Vec2 kUpgradeButton{320, 290};
-constexpr engine::Vec2 kCloseButton{45, 650};
-constexpr engine::Vec2 kMapTab{96, 60};
 constexpr const EquipPart& kShoes = kEquipParts[0];
 
 class HeroScreen : public Scenario {
@@ -60,7 +60,7 @@ TEST_F(HeroScreen, EveryPartRisesThroughEveryGradeAtItsShownPrice) {
             const Price before{wallet::coins(), wallet::diamonds()};
             tapPart(part);
             const std::vector<std::string> shown = texts();
-            tap(kUpgradeButton);
+            tap(kUpgradePart);
             step();
             ASSERT_EQ(partLevel(part), level + 1);
             EXPECT_THAT(shown, testing::IsSupersetOf(
@@ -80,15 +80,15 @@ TEST_F(HeroScreen, OneCoinShortLocksTheDialog) {
     tap({250, 630});
     EXPECT_FALSE(showsDialog()) << "a row's text takes no taps";
     tapPart(kShoes);
-    tap(kUpgradeButton);
+    tap(kUpgradePart);
     EXPECT_EQ(partLevel(kShoes), 1);
     tap(kCloseButton);
 
     wallet::addCoins(1);
     tapPart(kShoes);
-    dragThrough({kUpgradeButton, {320, 500}, kUpgradeButton});
+    dragThrough({kUpgradePart, {320, 500}, kUpgradePart});
     EXPECT_EQ(partLevel(kShoes), 1) << "the press was dropped when the finger left";
-    tap(kUpgradeButton);
+    tap(kUpgradePart);
     EXPECT_EQ(partLevel(kShoes), 2);
     EXPECT_EQ(wallet::coins(), 0);
 }
@@ -100,7 +100,7 @@ TEST_F(HeroScreen, AMissingRowIsNeverAFreeUpgrade) {
     openWith(5, {1000, 1000});
     tapPart(kShoes);
     EXPECT_TRUE(shows(byFrame("btn_lock.png")));
-    tap(kUpgradeButton);
+    tap(kUpgradePart);
     EXPECT_EQ(partLevel(kShoes), 1);
 }
 
@@ -113,7 +113,7 @@ TEST_F(HeroScreen, TheGuideInsistsOnOneUpgradeAndThenLeadsToTheMap) {
     tapPart(kShoes);
     tap(kCloseButton);
     ASSERT_TRUE(showsDialog());
-    tap(kUpgradeButton);
+    tap(kUpgradePart);
     EXPECT_FALSE(isFlagSet(keys::kEquipGuide));
     EXPECT_TRUE(shows(byTextPart("tap Map")));
     tap(kMapTab);

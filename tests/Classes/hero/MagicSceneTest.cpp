@@ -10,18 +10,15 @@
 #include "Classes/hero/MagicGuide.h"
 #include "Classes/hero/MagicTreeLayer.h"
 #include "Classes/hero/MagicTreeLayout.h"
+#include "tests/Classes/hero/Places.h"
 #include "tests/support/Scenario.h"
 
 using engine::Vec2;
 using testing::ElementsAre;
 
-namespace {
+using namespace places;
 
-constexpr Vec2 kUpgradeButton{473, 290};
-constexpr Vec2 kCancelButton{167, 290};
-constexpr Vec2 kPassiveTab{473, 824};
-constexpr Vec2 kMapTab{96, 60};
-constexpr std::array<Vec2, kSlotCount> kSlots{Vec2{204, 183}, Vec2{320, 183}, Vec2{436, 183}};
+namespace {
 
 class MagicScreen : public Scenario {
 protected:
@@ -100,7 +97,7 @@ TEST_F(MagicScreen, EveryMagicRisesToItsLastLevelAtItsShownPrice) {
                 const int coins = wallet::coins();
                 tap(at(magic));
                 const std::vector<std::string> shown = texts();
-                tap(kUpgradeButton);
+                tap(kUpgradeMagic);
                 step();
                 ASSERT_EQ(magicLevel(kind, magic), level + 1);
                 EXPECT_THAT(shown,
@@ -127,7 +124,7 @@ TEST_F(MagicScreen, HoldingTheHintDescribesTheNextLevel) {
     EXPECT_TRUE(shows(byTextPart("120%")));
     move({320, 900});
     EXPECT_TRUE(shows(byTextPart("110%")));
-    tap(kUpgradeButton);
+    tap(kUpgradeMagic);
     EXPECT_EQ(magicLevel(ZHUDONG_SCENE, 0), 1) << "the hero's level is too low";
 }
 
@@ -137,7 +134,7 @@ TEST_F(MagicScreen, AMissingRowLocksTheDialog) {
     expectFault("jineng_zhudong_item_en.plist");
     openWith(kMaxHeroLevel, 1000);
     tap(at(0));
-    tap(kUpgradeButton);
+    tap(kUpgradeMagic);
     EXPECT_TRUE(showsDialog());
     EXPECT_EQ(magicLevel(ZHUDONG_SCENE, 0), 1);
     EXPECT_EQ(magicLevel(ZHUDONG_SCENE, 1), 0);
@@ -152,7 +149,7 @@ TEST_F(MagicScreen, TheMagicGuideRunsToItsEnd) {
     tap(at(1));
     tap(kCancelButton);
     ASSERT_TRUE(showsDialog());
-    tap(kUpgradeButton);
+    tap(kUpgradeMagic);
     step();
     EXPECT_EQ(magicLevel(ZHUDONG_SCENE, 1), 2);
     finishMagicGuideFromItsSlots();

@@ -208,6 +208,21 @@ TEST_F(FightResults, AMagicGuideLeavesOnlyTheMagicButton) {
     EXPECT_EQ(press("Magic"), SCENE_MAGIC);
 }
 
+TEST_F(FightResults, APendingGuideBringsBackTheMagicButtonOfAnOpeningFight) {
+    store().setBool("helpzJinengkuangnu", true);
+    win(100, 1);
+    EXPECT_EQ(waitAndPress("Magic"), SCENE_MAGIC);
+}
+
+TEST_F(FightResults, TheScreenKeepsThePicturesThatTheScreenBeforeItReleases) {
+    open(SCENE_MAIN);
+    win(105, 1);
+    stepSeconds(2);
+    EXPECT_TRUE(shows(byFrame("equip_jinbi.png")));
+    down(centreOf(byText("Continue")));
+    EXPECT_TRUE(shows(byFrame(kButtonPressedFrame)));
+}
+
 TEST_F(FightResults, ACompleteAreaOpensTheNextOnceAndTheLastOpensNothing) {
     completeArea(105);
     for (const int unwon : {0, 100}) {
