@@ -3,6 +3,7 @@
 #include "Classes/comm/Equip.h"
 #include "Classes/comm/GuideOverlay.h"
 #include "Classes/comm/LodingLayer.h"
+#include "Classes/comm/SucItem.h"
 #include "Classes/comm/UserDefault.h"
 #include "Classes/hero/MagicGuide.h"
 #include "Classes/hero/MagicTreeLayer.h"
@@ -22,6 +23,7 @@ protected:
 
     /// Does as the guide's overlay asks.
     void tapTheHole() {
+        stepUntil([this] { return !shows(byType<SucItem>()); });  // It slides off the screen.
         expectTextsFit();
         tap(find<engine::CutoutNode>().holes().at(0)->bounds().centre());
         step(2);
