@@ -40,7 +40,6 @@ constexpr float kZoomSeconds = 0.4F;
 constexpr float kZoomFactor = 4;
 constexpr std::array<int, kMapPageCount> kZoomOpacity = {60, 80};
 
-constexpr float kGuideTextWidth = 600;
 constexpr float kGuideTextY = 250;
 constexpr float kGuideTextWidth = 600;
 constexpr float kTabY = 60;
