@@ -34,10 +34,8 @@ ShopScene::ShopScene(int tab, bool embedded) : firstTab_(tab), embedded_(embedde
 }
 
 void ShopScene::lodingRES() {
-    if (!embedded_) {
-        loadHubSheets();
-        loadSheets({"shopjinbi_layer_list.plist", "btn_daoju_big_list.plist"});
-    }
+    loadHubSheets();
+    loadSheets({"shopjinbi_layer_list.plist", "btn_daoju_big_list.plist"});
     addHubBackground(*this, HubBackground::Centred);
     const auto offerFreeCoins = [](MenuItem& /*plus*/) {
         playEffect(sounds::kButton);

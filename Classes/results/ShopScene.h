@@ -13,7 +13,7 @@ public:
     static constexpr int kItemTab = 0;
     static constexpr int kPackTab = 1;
 
-    /// An embedded shop has no tab bar, ignores the back key and leaves the sheets to its owner.
+    /// An embedded shop has no tab bar, ignores the back key and releases no sheet.
     static engine::Ref<engine::Scene> scene(int tab, bool embedded);
 
     ShopScene(int tab, bool embedded);

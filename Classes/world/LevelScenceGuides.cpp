@@ -37,6 +37,8 @@ constexpr Vec2 kHandFromTopRight{-170, -130};
 /// This one by its fingertip.
 constexpr Vec2 kHandFromBackButton{30, -50};
 
+constexpr float kTextMargins = 70;
+
 constexpr int kChestExperience = 20;
 constexpr int kGiftDiamonds = 50;
 constexpr int kGiftCoins = 1200;
@@ -107,7 +109,7 @@ void LevelScence::showGuides() {
 
 void LevelScence::showGuide(const char* textKey, const char* holeFrame, Vec2 hole) {
     guide::remove(*this);
-    guide::addTextBox(*this, textKey, guide::kTextBoxY, menuHandler());
+    guide::addTextBox(*this, textKey, guide::kTextBoxY, menuHandler(), width() - kTextMargins);
     guide::showMask(*this, holeFrame, hole);
     guide::addHand(*this, hole);
 }

@@ -31,7 +31,7 @@ TEST_P(InEachLanguage, TheTextsOfTheScreensFit) {
 
     open(SCENE_LEVEL, {102});
     waitForLoading();
-    guide::addTextBox(find<LevelScence>(), "third_0", guide::kTextBoxY);
+    guide::addTextBox(find<LevelScence>(), "third_0", guide::kTextBoxY, {}, 570);
     for (const char* key :
          {"helphuifu_0", "helphuifu_1", "helphuifu_2", "helphuifu_3", "helpbaoxiang_0",
           "helpbaoxiang_1", "helpbaoxiang_2", "helpzhuangbei_0", "helpzhuangbei_1",

@@ -104,6 +104,22 @@ TEST_F(DriverTest, ASwitchBeforeAnyFrameFindsTheFirstRunStateAndWhatWasSet) {
     relaunchWithoutFrame();
 }
 
+TEST_F(DriverTest, EveryScreenFindsItsFramesWithNoneLoadedAndAfterTheTitle) {
+    for (const std::string screen :
+         {"1 100", "2 100", "3 0 102 1 0", "3 1 5 0 0", "4 3 0", "4 4 1", "5 0", "6",
+          "7 0 100 1 3 2", "8 0 0", "8 1 1", "9 0 100 1 3 2 0 1", "10", "11"}) {
+        // The title releases shared sheets as it leaves, which in a fade is after the next has
+        // come.
+        for (const int titleFrames : {0, 2}) {
+            relaunch();
+            step(titleFrames);
+            command("scene " + screen);
+            stepSeconds(4);
+            EXPECT_EQ(command("events")["faults"], json::array()) << "scene " << screen;
+        }
+    }
+}
+
 TEST_F(DriverTest, EventsAreToldOnce) {
     relaunchWithoutFrame();
     command("events");
