@@ -61,6 +61,6 @@ build() {
 
 # run_tests PRESET [CTEST OPTION...]
 run_tests() {
-    announce "Testing build/$1"
+    announce "Running the $1 tests"
     (cd "$root" && ctest --parallel "$(nproc)" --preset "$@")
 }

@@ -9,8 +9,7 @@ using namespace engine;
 namespace {
 
 constexpr float kProductMargins = 50;
-constexpr float kProductHeight = 700;
-constexpr float kProductBelowTitle = 400;
+constexpr float kProductBelowTitle = 50;
 
 }  // namespace
 
@@ -20,7 +19,8 @@ AboutLayer::AboutLayer() : ModalLayer(Menu::kTouchPriority) {
 
     const Vec2 title{width() / 2, height() * 3 / 4};
     addLabel(*this, CommFunc::getLocalString("about_title"), {50}, title);
-    addLabel(*this, CommFunc::getLocalString("about_product"), {34},
-             title - Vec2(0, kProductBelowTitle))
-        ->setBox({width() - kProductMargins, kProductHeight}, Align::Left);
+    Label* product = addLabel(*this, CommFunc::getLocalString("about_product"), {34},
+                              title - Vec2(0, kProductBelowTitle));
+    product->setAnchor({0.5F, 1});
+    product->setBox({width() - kProductMargins, 0}, Align::Left);
 }

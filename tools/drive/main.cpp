@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "tools/drive/Driver.h"
+#include "tools/drive/GameFlags.h"
 #include "tools/drive/HeadlessGame.h"
 #include "tools/headless/TemporaryFolder.h"
 
@@ -13,12 +14,7 @@ int main(int argc, char** argv) {
     CLI::App app(
         "Runs Stormhollow with no window, on simulated time. Each line of standard input "
         "is a command and is answered by a line of JSON; see docs/driver.md.");
-    app.add_option("--content", options.contentFolder, "Baked content (default: this build's)");
-    app.add_option("--save", options.saveFolder, "Save folder (default: a fresh temporary one)");
-    app.add_option("--lang", options.language, "Language (default: en)")
-        ->check(CLI::IsMember({"en", "zh", "ja"}));
-    app.add_option("--seed", options.seed, "Seed of the random source (default: 1)");
-    app.add_option("--date-url", options.dateUrl, "Date service (default: the request fails)");
+    addGameFlags(app, options);
     CLI11_PARSE(app, argc, argv);
 
     try {

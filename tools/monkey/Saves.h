@@ -1,0 +1,22 @@
+/// Saves of players who are part of the way through the game.
+#pragma once
+
+#include <vector>
+
+#include "tools/monkey/Device.h"
+
+namespace monkey {
+
+enum class Save {
+    Fresh,
+    Early,  ///< somewhere in the second area, among its guides
+    Late,   ///< at the gate of the last area, with every magic and money to spend
+};
+
+/// Brings an empty save to that point, and relaunches the game on it.
+void prepare(Device& device, Save save);
+
+/// The twenty areas in the order in which they open.
+std::vector<int> areaTags();
+
+}  // namespace monkey
