@@ -52,8 +52,19 @@ void loadSharedSheets() {
                 "nomenoy_layer_list.plist", "btn_map_back.plist", "shopjinbi_layer_list.plist",
                 "btn_daoju_big_list.plist", "finist_scene_wenzi_list.plist",
                 "magic_zhudong_list.plist", "game_scene_list.plist", "game_scene_music_enja.plist",
-                "game_scene_list1.plist", "game_scene_list2.plist", "game_scene_list3.plist",
-                "success_scene_img.plist", "success_scene_img1.plist", "game_scene_3d.plist"});
+                "success_scene_img.plist", "success_scene_img1.plist"});
+}
+
+/// The sheets of the effects hold most of a fight's pixels. They load in frames of their own while
+/// the overlay waits, so that no one frame is long, and stay for the next fight.
+void loadEffectSheetsOn(GameScene& battle) {
+    constexpr std::array kSheets = {"game_scene_list1.plist", "game_scene_list2.plist",
+                                    "game_scene_list3.plist", "game_scene_3d.plist"};
+    float wait = 0;
+    for (const char* sheet : kSheets) {
+        wait += kLoadingDelay / (kSheets.size() + 1);
+        battle.after(wait, [sheet] { assets().loadSheet(sheet); });
+    }
 }
 
 /// These go again with the fight.
@@ -96,6 +107,7 @@ Ref<Scene> GameScene::scene(bool bFuben, int iLevel, int iWitchLevel, int iStarC
 
 void GameScene::onReady() {
     LodingLayer::show(*this);
+    loadEffectSheetsOn(*this);
     after(kLoadingDelay, [this] {
         if (setup_.monsterCount > 0) {
             lodingRES();

@@ -132,6 +132,7 @@ const Key* Animation::resolve(const ObjectRef& ref) const {
 
 _SpriterCache parseScml(const std::string& text, const std::string& fileName) {
     TiXmlDocument document;
+    document.SetTabSize(0);  // Switches off the costly tracking of rows and columns.
     document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
     const TiXmlElement* root = document.FirstChildElement("spriter_data");
     if (document.Error() || !root) {
