@@ -38,7 +38,8 @@ JiNengUpLayer::JiNengUpLayer(const MagicUpgrade& upgrade, const std::string& pic
     }
     addButtons(addSprite(*this, kUpgradePanelFrame, windowCentre())->bounds());
 
-    const std::string title = describeMagic(upgrade.kind, upgrade.magic, upgrade.level).title;
+    const std::string title =
+        describeMagic(upgrade.iWitchScene, upgrade.iWitchJinengChecked, upgrade.level).title;
     const Rect picture = addPictureColumn(pictureFrame, title);
     const Label* level = addLevels({(width() - btnUpgrade->width()) / 2, picture.top()});
 
@@ -120,7 +121,7 @@ JiNengUpLayer::LevelColumn JiNengUpLayer::addLevelColumn(const char* titleKey, i
     LevelColumn column{
         addCornerLabel(*this, fmt::format("{} LV {}", CommFunc::getLocalString(titleKey), level),
                        {27, colour}, corner)};
-    if (upgrade_.kind == ZHUDONG_SCENE) {
+    if (upgrade_.iWitchScene == ZHUDONG_SCENE) {
         column.mana = addCornerLabel(
             *this, fmt::format("{}: {}", CommFunc::getLocalString("magic_consumemagic"), mana),
             {25, colour}, corner - Vec2{0, column.level->height()});
@@ -130,7 +131,8 @@ JiNengUpLayer::LevelColumn JiNengUpLayer::addLevelColumn(const char* titleKey, i
 
 void JiNengUpLayer::dangQianShuoming(bool next) {
     const int level = upgrade_.level + (next ? 1 : 0);
-    ttfShuoming->setText(describeMagic(upgrade_.kind, upgrade_.magic, level).effect);
+    ttfShuoming->setText(
+        describeMagic(upgrade_.iWitchScene, upgrade_.iWitchJinengChecked, level).effect);
     ttfShuoming->setColour(next ? kGreen : colours::kText);
 }
 
@@ -162,9 +164,10 @@ void JiNengUpLayer::buy() {
         return;
     }
     playEffect(sounds::kMagicUpgraded);
-    const bool isActive = upgrade_.kind == ZHUDONG_SCENE;
+    const bool isActive = upgrade_.iWitchScene == ZHUDONG_SCENE;
     const int level = upgrade_.level + 1;
-    UserDefault::saveIntCf(magicLevelKey(upgrade_.kind, upgrade_.magic), level);
+    UserDefault::saveIntCf(magicLevelKey(upgrade_.iWitchScene, upgrade_.iWitchJinengChecked),
+                           level);
     if (isActive && magicGuide::isMagicGuideRunning()) {
         magicGuide::setStep(magicGuide::kFillSecondSlot);
     }
@@ -173,7 +176,7 @@ void JiNengUpLayer::buy() {
                           parent());
     }
     remove();
-    rebuildMagicScreen(upgrade_.kind);
+    rebuildMagicScreen(upgrade_.iWitchScene);
 }
 
 void JiNengUpLayer::cancel() {
@@ -185,6 +188,6 @@ void JiNengUpLayer::cancel() {
     remove();
     if (magicGuide::step() == magicGuide::kUpgrade) {
         magicGuide::setStep(magicGuide::kFillSecondSlot);
-        rebuildMagicScreen(upgrade_.kind);
+        rebuildMagicScreen(upgrade_.iWitchScene);
     }
 }

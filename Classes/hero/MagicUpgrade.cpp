@@ -28,8 +28,8 @@ MagicUpgrade magicUpgrade(MAGIC_KIND kind, int magic) {
     const auto nextRow = table.row(magic, std::min(level + 1, maxMagicLevel(kind, magic)));
     const MagicRow next = nextRow.value_or(MagicRow{});
     const MagicRow current = table.row(magic, std::max(level, 1)).value_or(MagicRow{});
-    return {.kind = kind,
-            .magic = magic,
+    return {.iWitchScene = kind,
+            .iWitchJinengChecked = magic,
             .level = level,
             .upState = stateOf(kind, magic, level, nextRow),
             .iNeedLevel = next.heroLevel,

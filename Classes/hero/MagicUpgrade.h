@@ -11,8 +11,8 @@ enum UP_STATE : int {
 };
 
 struct MagicUpgrade {
-    MAGIC_KIND kind;
-    int magic;
+    MAGIC_KIND iWitchScene;   ///< which kind of magic
+    int iWitchJinengChecked;  ///< which magic of that kind
     /// The present level; 0 while the magic is not learned.
     int level;
     UP_STATE upState;

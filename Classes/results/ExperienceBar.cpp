@@ -29,9 +29,9 @@ ExperienceBar::ExperienceBar(float top, bool sparkling) {
     spProTimer->setAnchor({0, 0});
     spProTimer->setPosition(spProTimerBg->bounds().origin());
     if (sparkling) {
-        riders_.push_back(addParticles(*this, "lizi_win_scene_pro.plist", {}, kFillZ));
+        spProLizi = addParticles(*this, "lizi_win_scene_pro.plist", {}, kFillZ);
     }
-    riders_.push_back(addSprite(*this, "finish_scene_pro_head.png", {}, kFillZ));
+    spProHead = addSprite(*this, "finish_scene_pro_head.png", {}, kFillZ);
 
     showLevel(heroLevel());
     showFraction(experienceFraction());
@@ -44,7 +44,7 @@ void ExperienceBar::showLevel(int level) {
 void ExperienceBar::showFraction(float fraction) {
     spProTimer->stopActions();
     spProTimer->setPercent(fraction * 100);
-    for (Node* rider : riders_) {
+    for (Node* rider : riders()) {
         rider->stopActions();
         rider->setPosition(headAt(fraction));
     }
@@ -52,9 +52,13 @@ void ExperienceBar::showFraction(float fraction) {
 
 void ExperienceBar::fillTo(float fraction, float seconds) {
     spProTimer->run(progressTo(seconds, fraction * 100));
-    for (Node* rider : riders_) {
+    for (Node* rider : riders()) {
         rider->run(moveTo(seconds, headAt(fraction)));
     }
+}
+
+std::vector<Node*> ExperienceBar::riders() const {
+    return spProLizi ? std::vector<Node*>{spProHead, spProLizi} : std::vector<Node*>{spProHead};
 }
 
 Vec2 ExperienceBar::headAt(float fraction) const {

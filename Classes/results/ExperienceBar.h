@@ -16,11 +16,13 @@ public:
 
 private:
     void showFraction(float fraction);
+    /// The head and any sparkle, which ride on the end of the filled part.
+    std::vector<engine::Node*> riders() const;
     engine::Vec2 headAt(float fraction) const;
 
     engine::StripLabel* lbHeroLevel;
     engine::Sprite* spProTimerBg;
     engine::ProgressBar* spProTimer;
-    /// The head and any sparkle: both ride on the end of the filled part.
-    std::vector<engine::Node*> riders_;
+    engine::Sprite* spProHead;
+    engine::Node* spProLizi = nullptr;  ///< the sparkle (lizi: particles)
 };
