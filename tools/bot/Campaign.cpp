@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Classes/battle/dialogs/RecoveryDialog.h"
 #include "Classes/comm/Experience.h"
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/UserDefault.h"
@@ -17,6 +18,8 @@ namespace {
 
 /// A fight that is lost this often counts as a dead end.
 constexpr int kMostTries = 30;
+constexpr int kStationsSaved = 4;
+constexpr int kDefeatsBeforeResting = 2;
 
 /// After the first area of each pair, the bot goes back for every star of the second.
 constexpr std::pair<int, int> kStarTrips[] = {{107, 100}, {203, 101}};
@@ -36,34 +39,39 @@ public:
 
     void play() {
         win({.area = kFirstArea, .entry = 1}, [this] { startFirstFight(player_); });
-        forEachArea([this](int areaTag) {
-            crossArea(areaTag);
-            if (plan_.ambition != Ambition::Road) {
-                makeExcursions(areaTag);
+        for (int page = 0; page < kMapPageCount; ++page) {
+            for (const int areaTag : areasOf(page)) {
+                crossArea(areaTag);
+                if (plan_.ambition != Ambition::Road) {
+                    makeExcursions(areaTag);
+                }
+                claimAchievements(player_);
+                noteHero(areaTag);
             }
-            claimAchievements(player_);
-            noteHero(areaTag);
-        });
+        }
         if (plan_.ambition == Ambition::Everything) {
             winEverything();
         }
     }
 
 private:
-    void forEachArea(const std::function<void(int)>& visit) const {
-        for (int page = 0; page < kMapPageCount; ++page) {
-            for (const MapArea& area : areasOfPage(page)) {
-                if (area.tag <= plan_.lastArea) {
-                    visit(area.tag);
-                }
+    /// Those of a map page that the plan reaches.
+    std::vector<int> areasOf(int page) const {
+        std::vector<int> tags;
+        for (const MapArea& area : areasOfPage(page)) {
+            if (area.tag <= plan_.lastArea) {
+                tags.push_back(area.tag);
             }
         }
+        return tags;
     }
 
     void crossArea(int areaTag) {
         for (const LevelRecord& entry : entriesOf(areaTag)) {
             if (entry.kind == LEVEL_ENTRY_NORMAL) {
                 winStar(areaTag, entry.index, DIFF_EASY);
+            } else if (entry.kind == LEVEL_ENTRY_HUIFU && savesStation()) {
+                savedStations_.emplace_back(areaTag, entry.index);
             } else {
                 useEntry(player_, areaTag, entry.index);
             }
@@ -71,7 +79,7 @@ private:
     }
 
     void makeExcursions(int afterArea) {
-        runDungeons();
+        visitDungeons();
         for (const auto& [after, areaTag] : kStarTrips) {
             if (after == afterArea) {
                 winStars(areaTag, DIFF_HARD);
@@ -81,22 +89,38 @@ private:
     }
 
     void winEverything() {
-        buysEverything_ = true;
-        for (const DIFFICULTY difficulty : {DIFF_HARD, DIFF_HELL}) {
-            forEachArea([=, this](int areaTag) { winStars(areaTag, difficulty); });
-            runDungeons();
-            claimAchievements(player_);
+        for (int page = 0; page < kMapPageCount; ++page) {
+            for (const DIFFICULTY difficulty : {DIFF_HARD, DIFF_HELL}) {
+                for (const int areaTag : areasOf(page)) {
+                    winStars(areaTag, difficulty);
+                }
+                winDungeons();
+                claimAchievements(player_);
+            }
         }
-        develop();
+        developHero(player_, plan_.favourites, true);
     }
 
-    /// Each task is run until it is won, for diamonds once its free run is lost.
-    void runDungeons() {
+    /// Tries one task of each dungeon that has opened since the last time.
+    void visitDungeons() {
         for (; nextDungeon_ <= dungeons::kCount && dungeons::isOpen(nextDungeon_); ++nextDungeon_) {
+            const int task = nextDungeon_ % dungeons::kTaskCount;
+            develop();
+            earnRecovery();
+            startDungeonRun(player_, nextDungeon_, task);
+            playAndLeave({.area = nextDungeon_, .entry = task, .inDungeon = true});
+        }
+    }
+
+    /// Wins every open task that is not yet won. A second run costs diamonds.
+    void winDungeons() {
+        for (int dungeon = 1; dungeon <= dungeons::kCount && dungeons::isOpen(dungeon); ++dungeon) {
             for (int task = 0; task < dungeons::kTaskCount; ++task) {
-                develop();
-                win({.area = nextDungeon_, .entry = task, .inDungeon = true},
-                    [=, this] { startDungeonRun(player_, nextDungeon_, task); });
+                const auto key = keys::dungeonTaskCounted(dungeons::levelOf(dungeon), task);
+                if (!UserDefault::getBoolCfgByKey(key, false)) {
+                    win({.area = dungeon, .entry = task, .inDungeon = true},
+                        [=, this] { startDungeonRun(player_, dungeon, task); });
+                }
             }
         }
     }
@@ -107,7 +131,8 @@ private:
                 winStar(areaTag, entry.index, difficulty);
             }
         }
-        if (difficulty == DIFF_HELL) {
+        if (difficulty == DIFF_HELL &&
+            !UserDefault::getBoolCfgByKey(keys::areaPrizeClaimed(areaTag), false)) {
             claimStarPrize(player_, areaTag);
         }
     }
@@ -124,15 +149,51 @@ private:
 
     void win(Fight fight, const std::function<void()>& start) {
         for (; fight.attempt <= kMostTries; ++fight.attempt) {
+            if (fight.attempt > 1) {
+                getBackOnFeet(fight.attempt - 1);
+            }
             start();
-            fight.result = playFight(player_, styleFor(fight), chance_);
-            chronicle_.fights.push_back(fight);
-            leaveResult(player_);
-            if (fight.result.won) {
+            if (playAndLeave(fight)) {
                 return;
             }
         }
         player_.giveUp(fmt::format("{}/{} cannot be won", fight.area, fight.entry));
+    }
+
+    bool playAndLeave(Fight fight) {
+        fight.result = playFight(player_, styleFor(fight), chance_);
+        chronicle_.fights.push_back(fight);
+        leaveResult(player_);
+        return fight.result.won;
+    }
+
+    /// Only a station gives a beaten hero his mana back, so the bot keeps a few for bad days.
+    bool savesStation() const {
+        return std::ssize(savedStations_) < kStationsSaved && !isFlagSet(keys::kTeaching);
+    }
+
+    void getBackOnFeet(int defeats) {
+        if (defeats >= kDefeatsBeforeResting && !savedStations_.empty()) {
+            useEntry(player_, savedStations_.back().first, savedStations_.back().second);
+            savedStations_.pop_back();
+        } else {
+            earnRecovery();
+        }
+    }
+
+    /// A beaten hero has no chance without a recovery. With an empty purse, he replays old fights
+    /// that he can win even so.
+    void earnRecovery() {
+        for (int replays = 0; !wallet::canAfford(RecoveryDialog::price()); ++replays) {
+            if (replays == kMostTries) {
+                player_.giveUp("the price of a recovery cannot be earned");
+            }
+            const auto won = chronicle_.fightsWhere(
+                [](const Fight& fight) { return fight.isOnRoad() && fight.result.won; });
+            const Fight& old = won.at(chance_() % (won.size() / 2 + 1));
+            startFight(player_, old.area, old.entry, DIFF_EASY);
+            playAndLeave({.area = old.area, .entry = old.entry, .isReplay = true});
+        }
     }
 
     Style styleFor(const Fight& fight) const {
@@ -144,7 +205,7 @@ private:
     /// While the game still teaches, the bot does only what the guides ask.
     void develop() {
         if (!isFlagSet(keys::kTeaching)) {
-            developHero(player_, plan_.favourites, buysEverything_);
+            developHero(player_, plan_.favourites, false);
         }
     }
 
@@ -162,8 +223,8 @@ private:
     Chronicle& chronicle_;
     /// The bot's own, so that its whims do not move the game's dice.
     std::mt19937 chance_;
+    std::vector<std::pair<int, int>> savedStations_;  ///< area and entry
     int nextDungeon_ = 1;
-    bool buysEverything_ = false;
 };
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace bot {
 
 enum class Ambition {
     Road,        ///< the areas at easy, and nothing else
-    Excursions,  ///< also each dungeon's free runs, and every star of the first two areas
-    Everything,  ///< and after the last area, every other star and every upgrade
+    Excursions,  ///< also a run in each dungeon, and every star of the first two areas
+    Everything,  ///< and after the last area, every other star, dungeon task and upgrade
 };
 
 struct Plan {

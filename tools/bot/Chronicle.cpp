@@ -24,12 +24,15 @@ int Tally::roundsAt(double share) const {
     return rounds.empty() ? 0 : rounds[static_cast<std::size_t>(std::lround(share * last))];
 }
 
+std::vector<Fight> Chronicle::fightsWhere(const std::function<bool(const Fight&)>& holds) const {
+    std::vector<Fight> chosen;
+    std::ranges::copy_if(fights, std::back_inserter(chosen), holds);
+    return chosen;
+}
+
 Tally Chronicle::tally(const std::function<bool(const Fight&)>& counts) const {
     Tally tally;
-    for (const Fight& fight : fights) {
-        if (!counts(fight)) {
-            continue;
-        }
+    for (const Fight& fight : fightsWhere(counts)) {
         tally.entries += fight.attempt == 1 ? 1 : 0;
         tally.wonAtOnce += fight.attempt == 1 && fight.result.won ? 1 : 0;
         tally.mostTries = std::max(tally.mostTries, fight.attempt);
@@ -63,6 +66,7 @@ std::string Chronicle::report() const {
     addTotal("102-109", road(102, 109));
     addTotal("200-209", road(200, 209));
     addTotal("102-209", road(102, 209));
+    addTotal("replays", tally([](const Fight& fight) { return fight.isReplay; }));
     addTotal("dungeons", tally([](const Fight& fight) { return fight.inDungeon; }));
     addTotal("hard", tally([](const Fight& fight) { return fight.difficulty == DIFF_HARD; }));
     addTotal("hell", tally([](const Fight& fight) { return fight.difficulty == DIFF_HELL; }));

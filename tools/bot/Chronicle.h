@@ -14,10 +14,11 @@ struct Fight {
     int entry = 0;  ///< or the task
     bool inDungeon = false;
     DIFFICULTY difficulty = DIFF_EASY;
+    bool isReplay = false;  ///< of a fight that has been won, for its coins
     int attempt = 1;
     FightResult result{};
 
-    bool isOnRoad() const { return !inDungeon && difficulty == DIFF_EASY; }
+    bool isOnRoad() const { return !inDungeon && !isReplay && difficulty == DIFF_EASY; }
 };
 
 /// The hero as he leaves an area.
@@ -45,6 +46,7 @@ struct Chronicle {
     std::vector<Fight> fights;
     std::vector<Milestone> areas;
 
+    std::vector<Fight> fightsWhere(const std::function<bool(const Fight&)>& holds) const;
     Tally tally(const std::function<bool(const Fight&)>& counts) const;
     /// The easy fights of the areas from one to another.
     Tally road(int firstArea, int lastArea) const;

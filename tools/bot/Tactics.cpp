@@ -8,13 +8,13 @@
 namespace bot {
 namespace {
 
-constexpr int kSensibleReach = 8;
+constexpr int kSensibleReach = 7;
 constexpr int kCasualReach = 5;
 constexpr int kUsualLink = 5;
 /// The sword tiles that an average round strikes with, since not every round strikes.
 constexpr double kSwordsPerRound = 3;
 /// Any tile that leaves the board may be replaced by a sword.
-constexpr double kSwordsPerClearedTile = 0.15;
+constexpr double kSwordsPerClearedTile = 0.25;
 constexpr int kMovesUnderTimedMagic = 3;
 constexpr double kDecisive = 1e6;
 

@@ -12,7 +12,7 @@
 namespace bot {
 
 enum class Style {
-    Sensible,  ///< sees links of up to eight tiles, and uses magics and items
+    Sensible,  ///< sees links of up to seven tiles, and uses magics and items
     Casual,    ///< the same, but sees no more than five tiles, and so never defuses
     Random,    ///< links any three tiles
 };

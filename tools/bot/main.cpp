@@ -16,9 +16,9 @@ using namespace bot;
 void printFights(const Chronicle& chronicle) {
     constexpr std::array kDifficulties = {"easy", "hard", "hell"};
     for (const Fight& fight : chronicle.fights) {
-        fmt::print("{} {}/{}, try {}: {} in {} rounds\n",
-                   fight.inDungeon ? "dungeon" : kDifficulties.at(fight.difficulty), fight.area,
-                   fight.entry, fight.attempt, fight.result.won ? "won" : "lost",
+        const char* kind = fight.isReplay ? "replay" : kDifficulties.at(fight.difficulty);
+        fmt::print("{} {}/{}, try {}: {} in {} rounds\n", fight.inDungeon ? "dungeon" : kind,
+                   fight.area, fight.entry, fight.attempt, fight.result.won ? "won" : "lost",
                    fight.result.rounds);
     }
 }
