@@ -10,7 +10,7 @@ constexpr TextStyle kStyle{25, colours::kGold};
 
 }  // namespace
 
-Rect addInformationPanel(Node& parent, Vec2 lowerRight, std::optional<Vec2> size) {
+Rect addInformationPanel(Node& parent, Vec2 lowerRight, const std::optional<Vec2>& size) {
     Node* band = parent.add(make<Scale9Sprite>("map_information_bg.png", Rect{}));
     band->setSize(size.value_or(band->size()));
     band->setPosition(lowerRight + Vec2(-band->width(), band->height()) * 0.5F);

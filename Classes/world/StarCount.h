@@ -10,7 +10,7 @@
 /// Adds the panel at its picture's own size, or stretched to `size`, with its lower right
 /// corner at `lowerRight`. Returns its box, all of which is free for text: its trim lies outside.
 engine::Rect addInformationPanel(engine::Node& parent, engine::Vec2 lowerRight,
-                                 std::optional<engine::Vec2> size = {});
+                                 const std::optional<engine::Vec2>& size = {});
 
 /// Not a node: its pieces are children of the parent that it was given.
 class StarCount {
