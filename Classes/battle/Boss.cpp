@@ -4,7 +4,6 @@
 #include "Classes/battle/Roster.h"
 #include "Classes/battle/effects/BlowEffects.h"
 #include "Classes/battle/hud/StatusIcons.h"
-#include "Classes/comm/JiNeng.h"
 #include "Classes/comm/SoundManager.h"
 #include "Classes/comm/spriter/ScmlNode.h"
 #include "Classes/comm/spriter/SpriterDataManager.h"
@@ -30,7 +29,7 @@ float offStageX() {
 Boss::Boss(GameScene& battle, const MonsterStats& stats)
     : Fighter(battle, TAG_BAR_BOSS_BLOOD, TAG_BAR_BOSS_HUJIA), stats_(stats) {
     for (int member = 0; member < kGroupSize; ++member) {
-        const int id = monsterId(stats.group, member);
+        const int id = monsterId(stats.spId, member);
         SpriterDataManager::sharedSpriterDataManager()->addSpriterCache(roster::skeletonFile(id));
         assets().loadSheet(roster::sheetFile(id));
     }
@@ -43,7 +42,7 @@ Boss::Boss(GameScene& battle, const MonsterStats& stats)
 
 void Boss::releaseSheets() const {
     for (int member = 0; member < kGroupSize; ++member) {
-        assets().releaseSheet(roster::sheetFile(monsterId(stats_.group, member)));
+        assets().releaseSheet(roster::sheetFile(monsterId(stats_.spId, member)));
     }
 }
 
@@ -60,7 +59,7 @@ void Boss::drawMember() {
     }
     const int member = fresh.at(engine::random(static_cast<int>(fresh.size())));
     bossUsed[member] = true;
-    id_ = monsterId(stats_.group, member);
+    id_ = monsterId(stats_.spId, member);
     const Placement place = roster::placement(id_);
     wear(roster::skeletonFile(id_), place.position, place.imageScale).setTag(id_);
     animBossNormal();
@@ -113,25 +112,28 @@ void Boss::bossHittedAnim() {
 }
 
 void Boss::animBossHittedEnd() {
-    Hero& hero = scene.hero();
     const Strike strike =
-        rollStrike(hero.striker(), scene.linkLength(), Hero::magics(), engine::random);
+        rollStrike(scene.hero().striker(), scene.linkLength(), Hero::magics(), engine::random);
     // These two last for one strike.
-    JiNeng::getJiNeng()->bZhudongOn[HERO_ZHUDONG_ZHIREZHIJIAN] = false;
-    JiNeng::getJiNeng()->bZhudongOn[HERO_ZHUDONG_ZHENJI] = false;
+    Hero::endMagic(HERO_ZHUDONG_ZHIREZHIJIAN);
+    Hero::endMagic(HERO_ZHUDONG_ZHENJI);
     if (strike.stuns) {
-        stun(kShockStunRounds);
+        stun(kShockStunRounds, depth::kHud);
     }
     if (strike.stolenBlood > 0) {
         scene.raise(TAG_BAR_HERO_BLOOD, static_cast<int>(strike.stolenBlood));
     }
+    bossHitted(strike);
+}
+
+void Boss::bossHitted(const Strike& strike) {
     suffer(strike.damage, strike.critical, strike.pierces);
     scene.tutorial().monsterStruck();
     if (isAlive()) {
         animBossNormal();
         scene.monsterTurn();
-    } else if (!scene.isFirstFight()) {
-        hero.carryOver();
+    } else if (!GameScene::isFirstFight()) {
+        scene.hero().carryOver();
     }
 }
 
@@ -141,21 +143,16 @@ void Boss::bossHited(int damage) {
     }
 }
 
-void Boss::stun(int rounds) {
+void Boss::stun(int rounds, int starsZ) {
     bDizzy = true;
     iDizzyRound += rounds;
-    showStun();
+    scene.statusIcons().addStun(iDizzyRound, position(), starsZ);
 }
 
 void Boss::passStun() {
     if (iDizzyRound == 0) {
         bDizzy = false;
     } else {
-        --iDizzyRound;
-        showStun();
+        scene.statusIcons().showStun(--iDizzyRound);
     }
-}
-
-void Boss::showStun() {
-    scene.statusIcons().showStun(iDizzyRound, position());
 }

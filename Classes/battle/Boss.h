@@ -6,6 +6,8 @@
 #include "Classes/battle/Fighter.h"
 #include "Classes/battle/rules/FightSetup.h"
 
+struct Strike;
+
 class Boss : public Fighter {
 public:
     /// Loads the files of the group and shows one of its members.
@@ -32,7 +34,7 @@ public:
     void bossHited(int damage);
 
     /// A stun carries over to the next monster.
-    void stun(int rounds);
+    void stun(int rounds, int starsZ = depth::kStatus);
     /// One round passes for a stun, which ends a round after its count has run out.
     void passStun();
 
@@ -40,7 +42,7 @@ private:
     void drawMember();
     float recoil();
     void animBossHittedEnd();
-    void showStun();
+    void bossHitted(const Strike& strike);
 
     MonsterStats stats_;
     int id_ = 0;

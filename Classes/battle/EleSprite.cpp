@@ -68,7 +68,7 @@ void EleSprite::eleRock() {
     startUpdates();
 }
 
-void EleSprite::update(float /*seconds*/) {
+void EleSprite::updateEleSelf() {
     if (spRock && iFrame != pScene.tileFrame()) {
         iFrame = pScene.tileFrame();
         spRock->setFrame(formatText(tileArt(eleName).linkedFrames, iFrame));
@@ -166,10 +166,12 @@ void EleSprite::aimFall(int rows, float targetY) {
     fTargetY = targetY;
 }
 
+Action EleSprite::slide() const {
+    return moveTo(iDropIndex * kSecondsPerRow, {fX, fTargetY});
+}
+
 Action EleSprite::drop() const {
-    const Vec2 target{fX, fTargetY};
-    return sequence(moveTo(iDropIndex * kSecondsPerRow, target),
-                    jumpTo(kBounceSeconds, target, kBounceHeight, 1));
+    return sequence(slide(), jumpTo(kBounceSeconds, {fX, fTargetY}, kBounceHeight, 1));
 }
 
 void EleSprite::eleDown() {
@@ -179,11 +181,15 @@ void EleSprite::eleDown() {
     setVisible(true);
     run(sequence(drop(), delay(kLongestFall - iDropIndex * kSecondsPerRow),
                  call([this] { eleDownEnd(); })));
+    eleChildDown();
+}
+
+void EleSprite::eleChildDown() {
     const std::initializer_list<Node*> marks = {spLock.get(), spCurse.get(), lzMagic.get(),
                                                 ttfNum.get()};
     for (Node* mark : marks) {
         if (mark) {
-            mark->run(drop());
+            mark->run(isMagic() ? drop() : slide());
         }
     }
 }

@@ -48,14 +48,18 @@ public:
     void eleDown();
 
 protected:
-    void update(float seconds) override;
+    void update(float /*seconds*/) override { updateEleSelf(); }
 
 private:
     void eleRock();
+    void updateEleSelf();
     void createGuang();
+    /// Takes its mark along. A magic bounces with the tile; a lock or a curse does not.
+    void eleChildDown();
     void eleDownEnd();
     void clearMark();
     void addCountLabel();
+    engine::Action slide() const;
     engine::Action drop() const;
 
     GameScene& pScene;

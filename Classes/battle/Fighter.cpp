@@ -1,5 +1,7 @@
 #include "Classes/battle/Fighter.h"
 
+#include <utility>
+
 #include "Classes/battle/GameScene.h"
 #include "Classes/comm/spriter/ScmlNode.h"
 #include "Classes/comm/spriter/SpriterDataManager.h"
@@ -32,13 +34,15 @@ void Fighter::suffer(float damage, bool critical, bool pierces) {
     const int shielding = pierces ? 0 : iHuJiaProgress;
     const Wound left = takeBlow(shielding, iBloodProgress, damage);
     const int loss = -static_cast<int>(damage);
-    iBloodProgress = left.blood;
-    if (shielding > 0) {
-        // One number rises for the whole blow, even where a part of it reaches the blood.
-        iHuJiaProgress = left.armour;
-        scene.setProgress(armourBar_, loss, critical);
-        scene.setProgress(bloodBar_);
-    } else {
+    const bool bleeds = std::exchange(iBloodProgress, left.blood) != left.blood;
+    if (shielding == 0) {
         scene.setProgress(bloodBar_, loss, critical);
+        return;
     }
+    // One number rises for the whole blow, even where a part of it reaches the blood.
+    iHuJiaProgress = left.armour;
+    if (bleeds) {
+        scene.setProgress(bloodBar_, 0, critical);
+    }
+    scene.setProgress(armourBar_, loss, critical);
 }

@@ -21,6 +21,8 @@ public:
     Gauge armour() const { return {iHuJiaProgress, iHuJiaTotal}; }
     bool isAlive() const { return iBloodProgress > 0; }
 
+    int getiBloodProgress() const { return iBloodProgress; }
+    int getiHuJiaProgress() const { return iHuJiaProgress; }
     /// These keep the value within 0 and its maximum, and leave its bar alone.
     void setiBloodProgress(int value) { iBloodProgress = std::clamp(value, 0, iBloodTotal); }
     void setiHuJiaProgress(int value) { iHuJiaProgress = std::clamp(value, 0, iHuJiaTotal); }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "Classes/battle/Boss.h"
@@ -56,7 +57,7 @@ public:
     bool isDecided() const { return iGameState == STATE_GAME_Fail || iGameState == STATE_GAME_Win; }
     bool bothStand() const { return !isDecided() && iGameState != STATE_GAME_BossDead; }
     /// The very first fight carries nothing over to the next.
-    bool isFirstFight() const { return isFirstFight_; }
+    static bool isFirstFight();
     /// The number of tiles that the round's gain or strike counts.
     int linkLength() const { return iLinkNum; }
     /// The frame, 0 to 11, that all linked tiles show.
@@ -120,6 +121,7 @@ private:
     void buyRecovery();
     void takeRecoveryResult();
     void recover();
+    void SuccessFuhuo();
     void beginFight();
 
     // GameSceneLink.cpp: the finger.
@@ -144,7 +146,9 @@ private:
     void removeMarkedTiles();
     void celebrateRemoval();
     void liziHeroBao(ELE_NAME kind);
+    void downCount(std::span<const int> removedCells);
     void baoEnd();
+    void eleDownBegin();
     void settleBoard();
     void UpDataList();
 
@@ -167,6 +171,9 @@ private:
     void applyCurseBursts();
     bool applyGain(ELE_NAME kind);
     void kuangnuHit();
+    void regenerate();
+    /// To the strike, the monster, or a knock-out that has waited for the move.
+    void handOver(bool isSwordRound);
 
     // GameSceneCast.cpp
     void doMagic(int id);
@@ -182,19 +189,22 @@ private:
     void offerFreeCoins(std::function<void()> onBack);
     void openPause();
 
-    // GameSceneOutcome.cpp: stats, knock-outs, and the fight's end.
+    // GameSceneStats.cpp
     Gauge gauge(STAT_BAR bar) const;
     void showHurt(STAT_BAR bar, bool critical);
+
+    // GameSceneOutcome.cpp: knock-outs, and the fight's end.
     void KoOut();
     void KOBack();
+    void heroFalls();
     void decide(GAME_STATE outcome);
     void loseFight();
     void winFight();
+    void winAnimBack();
     void back();
 
     FightRecord fight_;
     FightSetup setup_;  ///< without monsters when the fight's row is of no use
-    bool isFirstFight_ = false;
 
     GAME_STATE iGameState = STATE_GAME_Loading;
     int iBossNum = 0;  ///< monsters still to knock out
@@ -214,7 +224,9 @@ private:
     std::vector<ELE_NAME> curseNameArray;  ///< the kinds of the curses that burst in this move
     ELE_NAME DIS_ELE_NAME = SNAME_NONE;    ///< the kind that is linked or removed
     int iLinkNum = 0;
-    int iMoveNum = 0;      ///< tiles that have yet to land
+    int INUM = 0;          ///< tiles removed for the running fall, and so the number of its refills
+    int iMoveNum = 0;      ///< remaining tiles that fall in it
+    int iDownEndNum = 0;   ///< tiles of both sorts that have landed
     bool bIceBao = false;  ///< the running fall follows a burst (bao) of ice
     int iEleFrame = 0;
     float fEleTime = 0;

@@ -91,9 +91,14 @@ void GameScene::removeMarkedTiles() {
             flyOff(tileAt(cell));
         }
     }
+    downCount(removed);
+    after(0, [this] { baoEnd(); });
+}
 
-    const board::FallPlan plan = board::planFall(removed);
-    iMoveNum = static_cast<int>(plan.refills.size());
+void GameScene::downCount(std::span<const int> removedCells) {
+    const board::FallPlan plan = board::planFall(removedCells);
+    INUM = static_cast<int>(removedCells.size());
+    iMoveNum = iDownEndNum = 0;
     for (int cell = 0; cell < board::kCellCount; ++cell) {
         if (const int rows = plan.rows[cell]; rows > 0) {
             tileAt(cell).aimFall(rows, tileAt(cell).fY - board::kRowPitch * rows);
@@ -107,7 +112,6 @@ void GameScene::removeMarkedTiles() {
         tile->aimFall(refill.rows, refill.targetY);
         newEleArray.push_back(std::move(tile));
     }
-    after(0, [this] { baoEnd(); });
 }
 
 void GameScene::celebrateRemoval() {
@@ -126,6 +130,10 @@ void GameScene::liziHeroBao(ELE_NAME kind) {
 
 void GameScene::baoEnd() {
     enterState(STATE_GAME_BaoEnd);
+    eleDownBegin();
+}
+
+void GameScene::eleDownBegin() {
     for (const Tiles* tiles : {&eleArray, &newEleArray}) {
         for (const auto& tile : *tiles) {
             tile->eleDown();
@@ -134,7 +142,7 @@ void GameScene::baoEnd() {
 }
 
 void GameScene::tileLanded() {
-    if (--iMoveNum == 0) {
+    if (++iDownEndNum == iMoveNum + INUM) {
         settleBoard();
     }
 }
@@ -160,7 +168,7 @@ void GameScene::UpDataList() {
     std::ranges::copy_if(eleArray, std::back_inserter(allEleArray),
                          [](const auto& tile) { return tile->iState != ELE_STATE_REMOVED; });
     for (const auto& tile : allEleArray) {
-        const int cell = board::cellAt(tile->centre());
+        const int cell = board::getEleIndex(tile->centre());
         eleArray.at(cell) = tile;
         tile->settleIn(cell);
         // A burst of ice is a part of the move before it, whose round has been counted.

@@ -53,7 +53,7 @@ int linkGlow(int tiles) {
 
 bool GameScene::onTouchBegan(const Touch& touch) {
     using Rule = BattleTutorial::TouchRule;
-    const int cell = board::cellAt(touch.point);
+    const int cell = board::getEleIndex(touch.point);
     const Rule rule = tutorial().touchBegan(cell, touch.point);
     if (rule == Rule::Claim) {
         return true;
@@ -89,7 +89,7 @@ void GameScene::showExplanations(int cell, Vec2 point) {
 void GameScene::onTouchMoved(const Touch& touch) {
     skills_->slide(touch.point);
     leaveTrail(touch.point);
-    const int cell = board::cellAt(touch.point);
+    const int cell = board::getEleIndex(touch.point);
     if (!linkEleArray.empty() && cell != board::kNoCell && tutorial().allowsCell(cell)) {
         extendLink(tileAt(cell), touch.point);
     }

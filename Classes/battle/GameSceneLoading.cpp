@@ -127,7 +127,6 @@ void GameScene::lodingRES() {
         saveDate(keys::kLastDungeonDate, today());
     }
     JiNeng::getJiNeng()->bZhudongOn.fill(false);
-    isFirstFight_ = isFlagSet(keys::kIsFirst);
     LodingLayer::report(*this, 0.7f);
 
     initProgressAndBg();
@@ -153,7 +152,8 @@ void GameScene::initProgressAndBg() {
     tutorial_ = tutorials::choose(*this);
     tutorial().prepareHero(*hero_);
 
-    bars_ = std::make_unique<StatBars>(*this, isFirstFight_ ? 1 : heroLevel(), setup_.monsterLevel);
+    bars_ =
+        std::make_unique<StatBars>(*this, isFirstFight() ? 1 : heroLevel(), setup_.monsterLevel);
     for (const STAT_BAR bar : StatBars::kAll) {
         bars_->runTo(bar, gauge(bar));
     }

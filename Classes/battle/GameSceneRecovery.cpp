@@ -73,7 +73,11 @@ void GameScene::recover() {
     setProgress(TAG_BAR_HERO_BLOOD);
     setProgress(TAG_BAR_HERO_HUJIA);
     hero_->carryOverHealth();
+    SuccessFuhuo();
+    beginFight();
+}
+
+void GameScene::SuccessFuhuo() {
     achievements::add(ACHIEVE_RECOVERIES_30, 1, this);
     achievements::add(ACHIEVE_RECOVERIES_100, 1, this);
-    beginFight();
 }

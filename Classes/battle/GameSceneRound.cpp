@@ -5,16 +5,11 @@
 #include "Classes/battle/effects/MagicEffects.h"
 #include "Classes/battle/hud/ItemDrawer.h"
 #include "Classes/battle/hud/StatusIcons.h"
-#include "Classes/comm/JiNeng.h"
 #include "engine/core/Random.h"
 
 namespace {
 
 constexpr float kBerserkStrikeSeconds = 1;
-
-void endMagic(int magic) {
-    JiNeng::getJiNeng()->bZhudongOn[magic] = false;
-}
 
 std::optional<STAT_BAR> statRestoredBy(ELE_NAME kind) {
     switch (kind) {
@@ -35,6 +30,8 @@ void GameScene::hurtUpdata() {
     fight_.countRound(isSwordRound);
     if (bothStand()) {
         countdowns_->passRound();
+    } else {
+        countdowns_->reload();
     }
     tutorial().roundBegan();
 
@@ -47,11 +44,18 @@ void GameScene::hurtUpdata() {
     if (applyGain(kind) || isSwordRound) {
         kuangnuHit();
     }
-    if (const int healed = rollRegeneration(hero_->blood().maximum, Hero::magics(), engine::random);
-        healed > 0 && !hero_->blood().isFull()) {
+    regenerate();
+    handOver(isSwordRound);
+}
+
+void GameScene::regenerate() {
+    const int healed = rollRegeneration(hero_->blood().maximum, Hero::magics(), engine::random);
+    if (healed > 0 && !hero_->blood().isFull()) {
         raise(TAG_BAR_HERO_BLOOD, healed);
     }
+}
 
+void GameScene::handOver(bool isSwordRound) {
     if (!bothStand()) {
         if (std::exchange(knockOutWaits_, false)) {
             KOBack();
@@ -79,7 +83,7 @@ void GameScene::passCooldowns() {
     const int dodgeRounds = hero_->iJiNengCD[HERO_ZHUDONG_CANYING];
     statusIcons_->show(skillIconTag(HERO_ZHUDONG_CANYING), dodgeRounds);
     if (dodgeRounds == 0) {
-        endMagic(HERO_ZHUDONG_CANYING);
+        Hero::endMagic(HERO_ZHUDONG_CANYING);
     }
 }
 
@@ -93,7 +97,7 @@ void GameScene::passTimedMagics() {
         // The icon counts the moves that the magic will still act on.
         statusIcons_->show(skillIconTag(magic), rounds - 1);
         if (rounds == 0) {
-            endMagic(magic);
+            Hero::endMagic(magic);
         }
     }
     if (iMagicRound > 0 && --iMagicRound == 1) {
@@ -111,13 +115,13 @@ void GameScene::passWeakness() {
 void GameScene::applyDirectMagics() {
     for (const HERO_ZHUDONG magic :
          {HERO_ZHUDONG_XINYANGZHIDUN, HERO_ZHUDONG_POFUCHENZHOU, HERO_ZHUDONG_JIEZHOU}) {
-        const auto damage =
-            directMagicDamage(magic, hero_->striker().hit, hero_->armour().value, Hero::magics());
+        const auto damage = directMagicDamage(magic, hero_->striker().hit,
+                                              hero_->getiHuJiaProgress(), Hero::magics());
         if (!damage) {
             continue;
         }
         boss_->bossHited(*damage);
-        endMagic(magic);
+        Hero::endMagic(magic);
         if (magic == HERO_ZHUDONG_POFUCHENZHOU) {
             hero_->setiHuJiaProgress(0);
             setProgress(TAG_BAR_HERO_HUJIA);
@@ -140,7 +144,7 @@ void GameScene::applyCurseBursts() {
 
 bool GameScene::applyGain(ELE_NAME kind) {
     const auto stat = statRestoredBy(kind);
-    if (!stat || gauge(*stat).value >= gauge(*stat).maximum) {
+    if (!stat || gauge(*stat).isFull()) {
         return false;
     }
     raise(*stat, boostedGain(gauge(*stat), iLinkNum, kind == SNAME_ELE_DUN, Hero::magics()));

@@ -19,6 +19,7 @@ namespace {
 
 constexpr Vec2 kStandInPlace{160, 840};
 constexpr Vec2 kPlace = kStandInPlace + Vec2{15, 0};
+constexpr const char* kKnightSkeleton = "yingxiongdaiji.scml";
 constexpr float kKnightImageScale = 0.45f;
 
 constexpr int kWeaknessRounds = 3;
@@ -45,18 +46,16 @@ HeroStats addEquip() {
             .critical = parts.fJieZhiBaoji + parts.fHeadBaoji + parts.fWuQiBaoji};
 }
 
-/// A value above its maximum is kept until it next changes.
-int carried(const char* key, int maximum, int least) {
-    const float stored = UserDefault::getFloatCfgByKey(key, static_cast<float>(maximum));
-    return std::clamp(truncateToInt(stored), least, kLargestStat);
+int carried(const char* key, int maximum) {
+    return truncateToInt(UserDefault::getFloatCfgByKey(key, static_cast<float>(maximum)));
+}
+
+void soundHero() {
+    playEffect(sounds::kHeroHit);
 }
 
 void store(const char* key, double value) {
     UserDefault::saveFloatCf(key, static_cast<float>(value));
-}
-
-bool inForce(HERO_ZHUDONG magic) {
-    return JiNeng::getJiNeng()->bZhudongOn[magic];
 }
 
 }  // namespace
@@ -70,9 +69,18 @@ Hero::Hero(GameScene& battle) : Fighter(battle, TAG_BAR_HERO_BLOOD, TAG_BAR_HERO
     fBaoji = stats.critical;
     storeStats();
 
-    iBloodProgress = carried(keys::kHeroBlood, iBloodTotal, 1);
-    iHuJiaProgress = carried(keys::kHeroArmour, iHuJiaTotal, 0);
-    iMagicProgress = carried(keys::kHeroMana, iMagicTotal, 0);
+    // Without blood he could neither move nor fall, so he always brings a drop of it.
+    setiBloodProgress(std::max(carried(keys::kHeroBlood, iBloodTotal), 1));
+    setiHuJiaProgress(carried(keys::kHeroArmour, iHuJiaTotal));
+    setiMagicProgress(carried(keys::kHeroMana, iMagicTotal));
+}
+
+bool Hero::inForce(int magic) {
+    return JiNeng::getJiNeng()->bZhudongOn.at(magic);
+}
+
+void Hero::endMagic(int magic) {
+    JiNeng::getJiNeng()->bZhudongOn.at(magic) = false;
 }
 
 HeroMagics Hero::magics() {
@@ -90,6 +98,7 @@ HeroMagics Hero::magics() {
 }
 
 void Hero::storeStats() const {
+    const UserDefault::Transaction oneSave;
     store(keys::kHeroBloodMax, iBloodTotal);
     store(keys::kHeroArmourMax, iHuJiaTotal);
     store(keys::kHeroManaMax, iMagicTotal);
@@ -99,6 +108,7 @@ void Hero::storeStats() const {
 }
 
 void Hero::carryOver() const {
+    const UserDefault::Transaction oneSave;
     carryOverHealth();
     store(keys::kHeroMana, iMagicProgress);
 }
@@ -109,6 +119,7 @@ void Hero::carryOverHealth() const {
 }
 
 void Hero::carryOverDefeat() const {
+    const UserDefault::Transaction oneSave;
     store(keys::kHeroBlood, iBloodBase * kShareAfterDefeat);
     store(keys::kHeroArmour, iHuJiaTotal * kShareAfterDefeat);
     store(keys::kHeroMana, iMagicTotal * kShareAfterDefeat);
@@ -116,7 +127,7 @@ void Hero::carryOverDefeat() const {
 
 void Hero::takeTheStage() {
     if (UserDefault::getBoolCfgByKey(keys::kHeroNewLook, false)) {
-        wear("yingxiongdaiji.scml", kPlace, kKnightImageScale);
+        wear(kKnightSkeleton, kPlace, kKnightImageScale);
     } else {
         wear("zhujuexiugai.scml", kPlace, 1);
     }
@@ -127,6 +138,11 @@ float Hero::playStandIn(const char* skeletonFile, bool useSpriteFrames) {
     ScmlNode& standIn = wear(skeletonFile, kStandInPlace, kKnightImageScale, useSpriteFrames);
     standIn.PlayAnimator(0, false);
     return standIn.getAnimateTimeLength(0);
+}
+
+void Hero::dismissStandIn() {
+    wear(kKnightSkeleton, kStandInPlace, kKnightImageScale);
+    animHeroNormal();
 }
 
 void Hero::animHeroHeat() {
@@ -142,22 +158,26 @@ void Hero::animHeroHeat() {
 void Hero::strikePlainly() {
     const float swing = play(Pose::Attack);
     blowEffects::plainSlash(scene, position(), swing);
-    scene.whileBothStand(swing / 2, [this] { scene.boss().animBossHitted(); });
+    landStrikeAfter(swing / 2);
     scene.after(swing, [this] { animHeroNormal(); });
 }
 
 void Hero::strikeSearing() {
     const float swing = play(Pose::Attack);
     blowEffects::searingSlash(scene, position(), scene.boss().position(), swing);
-    scene.whileBothStand(swing / 4 + kSearSeconds, [this] { scene.boss().animBossHitted(); });
+    landStrikeAfter(swing / 4 + kSearSeconds);
     scene.after(swing, [this] { animHeroNormal(); });
 }
 
 void Hero::strikeShocking() {
     const float swing = playStandIn("yingxiongzhenji.scml", true);
     scene.after(swing / 2, [this] { heroZhenjiDaoAnim(); });
-    scene.after(1.5f * swing, [this] { takeTheStage(); });
-    scene.whileBothStand(1.5f * swing, [this] { scene.boss().animBossHitted(); });
+    scene.after(1.5f * swing, [this] { dismissStandIn(); });
+    landStrikeAfter(1.5f * swing);
+}
+
+void Hero::landStrikeAfter(float seconds) {
+    scene.whileBothStand(seconds, [this] { scene.boss().animBossHitted(); });
 }
 
 void Hero::heroZhenjiDaoAnim() {
@@ -171,7 +191,7 @@ void Hero::animHeroHitted(const BlowLook& look) {
     }
     const float recoil = play(Pose::Hit);
     blowEffects::blowOnHero(scene, look, position(), scene.boss().position());
-    scene.after(recoil / 2, [] { playEffect(sounds::kHeroHit); });
+    scene.after(recoil / 2, soundHero);
     scene.after(recoil, [this] { animHeroNormal(); });
     scene.whileBothStand(recoil, [this] { animHeroHittedEnd(); });
     scene.tutorial().heroAttacked();
@@ -179,7 +199,7 @@ void Hero::animHeroHitted(const BlowLook& look) {
 
 void Hero::dodge() {
     const float seconds = playStandIn("yingxiongcanying.scml", false);
-    scene.after(seconds, [this] { takeTheStage(); });
+    scene.after(seconds, [this] { dismissStandIn(); });
     scene.whileBothStand(seconds, [this] { scene.startMagic(); });
 }
 
@@ -204,10 +224,11 @@ void Hero::passWeakness() {
         iXuruoBlood += kWeaknessBlood;
         iBloodTotal = std::max(iBloodTotal - iXuruoBlood, 1);
         setiBloodProgress(iBloodProgress);
+        scene.setProgress(TAG_BAR_HERO_BLOOD);
     }
     if (--iXuruoRound == 0) {
         iXuruoBlood = 0;
         iBloodTotal = iBloodBase;
+        scene.setProgress(TAG_BAR_HERO_BLOOD);
     }
-    scene.setProgress(TAG_BAR_HERO_BLOOD);
 }

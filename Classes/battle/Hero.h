@@ -15,6 +15,9 @@ public:
 
     /// The magics that act now, at their stored levels.
     static HeroMagics magics();
+    /// Of an active magic, from its cast until it is ended.
+    static bool inForce(int magic);
+    static void endMagic(int magic);
 
     Gauge mana() const { return {iMagicProgress, iMagicTotal}; }
     void setiMagicProgress(int value) { iMagicProgress = std::clamp(value, 0, iMagicTotal); }
@@ -54,10 +57,13 @@ private:
     void strikeSearing();
     void strikeShocking();
     void heroZhenjiDaoAnim();
+    void landStrikeAfter(float seconds);
     void dodge();
     void animHeroHittedEnd();
     /// Plays the one animation of a skeleton that stands in for him, and returns its length.
     float playStandIn(const char* skeletonFile, bool useSpriteFrames);
+    /// The stand-ins are knights, and leave him one.
+    void dismissStandIn();
 
     int iMagicProgress = 0;  ///< mana
     int iMagicTotal = 1;

@@ -46,7 +46,7 @@ bool linkLitTiles(Device& device) {
     const Points lit = litPlaces(device.scene());
     FightView fight = battle->view();
     for (int cell = 0; cell < board::kCellCount; ++cell) {
-        if (std::ranges::none_of(lit, [cell](Vec2 at) { return board::cellAt(at) == cell; })) {
+        if (std::ranges::none_of(lit, [cell](Vec2 at) { return board::getEleIndex(at) == cell; })) {
             fight.tiles[cell].eleName = SNAME_NONE;
         }
     }

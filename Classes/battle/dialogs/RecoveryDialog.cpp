@@ -38,7 +38,11 @@ void RecoveryDialog::addButtons(Vec2 panelSize, const MenuItem::Handler& onPress
                                     kCaptionStyle, right - Vec2{30, 0});
     Sprite* coin = addSprite(*this, "equip_jinbi.png", {});
     placeAfter(*coin, *caption);
-    placeAfter(*addLabel(*this, std::to_string(price().coins), {20, colours::kGold}), *coin, 2);
+    Label* coins = addLabel(*this, std::to_string(price().coins), {20, colours::kGold},
+                            coin->position() + Vec2{30, 0});
+    if (coins->bounds().x < coin->bounds().right()) {  // a long price would run into the coin
+        placeAfter(*coins, *coin);
+    }
 }
 
 void RecoveryDialog::addWords() {

@@ -51,7 +51,7 @@ void blowOnHero(Node& battle, const BlowLook& look, Vec2 hero, Vec2 monster) {
     }
     const FrameEffect impact{"hero_hitted_%d.png", 0, 4, look.projectile ? 0.06f : 0.1f};
     impact.playAfter(wait, battle, hero, depth::kBlows);
-    look.effect.playAfter(wait, battle, hero, depth::kBlows);
+    look.effect.playAfter(wait, battle, hero, depth::kBlows)->setFrame("hero_hitted_3.png");
 }
 
 }  // namespace blowEffects

@@ -58,11 +58,13 @@ float showBanner(Node& battle) {
 
 void showTally(Node& battle, int fallen, int monsters) {
     Sprite* box = addSprite(battle, "game_ko_kuang.png", {}, depth::kKnockOut);
-    addLabel(*box, fmt::format("{}/{}", fallen, monsters), {25, colours::kAmber},
-             box->size() / 2.0f);
+    Label* tally = addLabel(battle, fmt::format("{}/{}", fallen, monsters), {25, colours::kAmber},
+                            {}, depth::kKnockOut);
     const Vec2 hidden{windowCentre().x, windowSize().y + box->height() / 2};
-    box->setPosition(hidden);
-    box->run(passBy(hidden - Vec2{0, box->height()}, hidden));
+    for (Node* part : std::initializer_list<Node*>{box, tally}) {
+        part->setPosition(hidden);
+        part->run(passBy(hidden - Vec2{0, box->height()}, hidden));
+    }
 }
 
 Sprite& addRays(Node& battle, const char* frame) {

@@ -6,72 +6,34 @@ using namespace engine;
 
 namespace {
 
-struct BarLook {
+struct BarColour {
     const char* empty;
     const char* full;
+    DigitStrip gains;
+};
+constexpr BarColour kYellow{"pro_yellow_null.png", "pro_yellow_full.png", digits::kYellow};
+constexpr BarColour kRed{"pro_red_null.png", "pro_red_full.png", digits::kGreen};
+constexpr BarColour kBlue{"pro_blue_null.png", "pro_blue_full.png", digits::kBlue};
+
+struct BarLook {
+    BarColour colour;
     bool mirrored;  ///< the monster's bars grow from right to left
     /// How far it starts outward of the bar above it; 0 for the first bar of a panel.
     float outdent;
     int labelTag;
     float labelSize;
     Vec2 labelOffset;  ///< from the middle of the bar's inner end
-    DigitStrip gains;
     float numberOffset;
     float numberScale;
 };
 
 /// In the order of StatBars::kAll.
 constexpr std::array<BarLook, StatBars::kAll.size()> kLooks = {{
-    {"pro_yellow_null.png",
-     "pro_yellow_full.png",
-     false,
-     0,
-     TAG_LABEL_HERO_HUJIA,
-     13.5f,
-     {16, 3},
-     digits::kYellow,
-     10,
-     0.8f},
-    {"pro_red_null.png",
-     "pro_red_full.png",
-     false,
-     3,
-     TAG_LABEL_HERO_BLOOD,
-     13.5f,
-     {6, 2},
-     digits::kGreen,
-     0,
-     0.75f},
-    {"pro_blue_null.png",
-     "pro_blue_full.png",
-     false,
-     7,
-     TAG_LABEL_HERO_MAGIC,
-     13.5f,
-     {0, 2},
-     digits::kBlue,
-     -10,
-     0.8f},
-    {"pro_yellow_null.png",
-     "pro_yellow_full.png",
-     true,
-     0,
-     TAG_LABEL_BOSS_HUJIA,
-     13.5f,
-     {18, 3},
-     digits::kYellow,
-     -60,
-     0.8f},
-    {"pro_red_null.png",
-     "pro_red_full.png",
-     true,
-     3,
-     TAG_LABEL_BOSS_BLOOD,
-     13,
-     {5, 2},
-     digits::kGreen,
-     -60,
-     0.8f},
+    {kYellow, false, 0, TAG_LABEL_HERO_HUJIA, 13.5f, {16, 3}, 10, 0.8f},
+    {kRed, false, 3, TAG_LABEL_HERO_BLOOD, 13.5f, {6, 2}, 0, 0.75f},
+    {kBlue, false, 7, TAG_LABEL_HERO_MAGIC, 13.5f, {0, 2}, -10, 0.8f},
+    {kYellow, true, 0, TAG_LABEL_BOSS_HUJIA, 13.5f, {18, 3}, -60, 0.8f},
+    {kRed, true, 3, TAG_LABEL_BOSS_BLOOD, 13, {5, 2}, -60, 0.8f},
 }};
 
 constexpr float kPanelOverhang = 10;
@@ -108,8 +70,8 @@ void StatBars::addBars(Vec2 heroArmourCorner, Vec2 monsterArmourCorner) {
     for (const STAT_BAR tag : kAll) {
         const BarLook& look = kLooks[indexOf(tag)];
         const float inward = look.mirrored ? -1 : 1;
-        Sprite* trough = addSprite(battle_, look.empty, {}, depth::kBars);
-        ProgressBar* bar = battle_.add(make<ProgressBar>(look.full), depth::kBars, tag);
+        Sprite* trough = addSprite(battle_, look.colour.empty, {}, depth::kBars);
+        ProgressBar* bar = battle_.add(make<ProgressBar>(look.colour.full), depth::kBars, tag);
         if (look.outdent == 0) {
             corner = look.mirrored ? monsterArmourCorner : heroArmourCorner;
         } else {
@@ -151,7 +113,7 @@ void StatBars::floatNumber(STAT_BAR bar, int change, bool critical, Vec2 at) {
     const std::string text =
         (change > 0 ? digits::kPlus : digits::kMinus) + std::to_string(std::abs(change));
     Node& number =
-        (change > 0 ? look.gains : losses)
+        (change > 0 ? look.colour.gains : losses)
             .add(battle_, text, at + Vec2{look.numberOffset, 0}, look.numberScale, depth::kPanels);
     if (critical) {
         number.setScale(1.4f);

@@ -75,18 +75,22 @@ void StatusIcons::show(int tag, int rounds) {
     showCount(*battle_.child(tag), rounds);
 }
 
-void StatusIcons::showStun(int rounds, Vec2 monster) {
-    if (rounds <= 0) {
-        battle_.removeChild(TAG_BOSS_DIZZY);
-        battle_.removeChild(TAG_BOSS_DIZZY_ANIM);
-        return;
-    }
+void StatusIcons::addStun(int rounds, Vec2 monster, int starsZ) {
     if (!battle_.child(TAG_BOSS_DIZZY)) {
         addIcon(battle_, TAG_BOSS_DIZZY, kStunPicture, {windowSize().x - 100, kFirstSlot.y},
                 kMagicLook);
-        kDizzyStars.loop(battle_, monster + Vec2{0, 70}, depth::kHud, TAG_BOSS_DIZZY_ANIM);
+        kDizzyStars.loop(battle_, monster + Vec2{0, 70}, starsZ, TAG_BOSS_DIZZY_ANIM);
+        showStun(rounds);
     }
-    showCount(*battle_.child(TAG_BOSS_DIZZY), rounds);
+}
+
+void StatusIcons::showStun(int rounds) {
+    if (rounds <= 0) {
+        battle_.removeChild(TAG_BOSS_DIZZY);
+        battle_.removeChild(TAG_BOSS_DIZZY_ANIM);
+    } else if (const Node* icon = battle_.child(TAG_BOSS_DIZZY)) {
+        showCount(*icon, rounds);
+    }
 }
 
 std::vector<Status> StatusIcons::shown() const {

@@ -31,8 +31,11 @@ public:
     /// Shows the rounds on the hero's icon with that tag, which is added where it is missing.
     /// With no rounds left the icon goes, and frees its slot.
     void show(int tag, int rounds);
-    /// The same for the monster that stands at `monster`.
-    void showStun(int rounds, engine::Vec2 monster);
+    /// Gives the monster that stands at `monster` the icon and the stars of a stun. Those of an
+    /// earlier stun stay as they are.
+    void addStun(int rounds, engine::Vec2 monster, int starsZ);
+    /// Shows the rounds left of the stun. With none its marks go.
+    void showStun(int rounds);
 
     /// Whether the hero has a condition to explain (shuoming).
     bool isHeroShuoMing() const { return !shown().empty(); }

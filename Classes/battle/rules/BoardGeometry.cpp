@@ -57,7 +57,7 @@ Vec2 socketCorner(int cell) {
     return kFirstSocket + offset;
 }
 
-int cellAt(Vec2 point) {
+int getEleIndex(Vec2 point) {
     const float across = (point.x - kLeft) / kColumnPitch;
     if (!(across >= 0 && across < kColumns)) {
         return kNoCell;

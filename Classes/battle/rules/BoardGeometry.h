@@ -35,7 +35,7 @@ engine::Vec2 centre(int cell);
 engine::Vec2 socketCorner(int cell);
 
 /// The cell that a finger at this point means, or kNoCell.
-int cellAt(engine::Vec2 point);
+int getEleIndex(engine::Vec2 point);
 
 /// Whether the two centres are those of one cell or of two neighbours.
 bool withinReach(engine::Vec2 a, engine::Vec2 b);

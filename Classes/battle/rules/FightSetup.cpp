@@ -34,7 +34,7 @@ MonsterStats readMonster(const DataRow& row, int first, const Difficulty& diffic
     const auto period = [&](int offset) {
         return std::clamp(row.integer(first + offset), -kLargestValue, kLargestValue);
     };
-    return {.group = row.integer(first),
+    return {.spId = row.integer(first),
             .hitMix = amount(1, difficulty.fBossHitRate),
             .HitMax = amount(2, difficulty.fBossHitRate),
             .blood = amount(3, difficulty.fBossBloodRate),
@@ -55,7 +55,7 @@ std::vector<int> readOpenings(const DataRow& row) {
 
 std::optional<FightSetup> ifPlayable(FightSetup setup) {
     const MonsterStats& monster = setup.monster;
-    if (monster.group < 1 || monster.group > kMonsterGroups || monster.blood < 1) {
+    if (monster.spId < 1 || monster.spId > kMonsterGroups || monster.blood < 1) {
         return std::nullopt;
     }
     return setup;

@@ -12,7 +12,7 @@ inline constexpr int kGroupSize = 5;
 
 /// What all monsters of one fight share.
 struct MonsterStats {
-    int group = 0;
+    int spId = 0;    ///< its group
     int hitMix = 0;  ///< the lowest blow
     int HitMax = 0;  ///< the highest blow
     int blood = 0;

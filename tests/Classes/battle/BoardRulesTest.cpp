@@ -30,7 +30,7 @@ TEST(BoardGeometry, CellsLieOnTheGrid) {
     EXPECT_THAT(board::neighbours(20), ElementsAre(11, 12, 13, 19, 21, 28));
     EXPECT_THAT(board::neighbours(48), ElementsAre(40, 41));
     for (int cell = 0; cell < board::kCellCount; ++cell) {
-        EXPECT_EQ(board::cellAt(board::centre(cell)), cell);
+        EXPECT_EQ(board::getEleIndex(board::centre(cell)), cell);
     }
 }
 
@@ -40,7 +40,7 @@ TEST(BoardGeometry, TheHitTestEndsAtTheBoardsEdges) {
         {{60, 673.5}, 0},    {{60, 674}, -1},  {{60, 93}, 48},   {{60, 92.5}, -1},
         {{130, 632}, 1},     {{130, 633}, -1}, {{130, 134}, -1}, {{1e30f, -1e30f}, -1}};
     for (const auto& [point, cell] : cases) {
-        EXPECT_EQ(board::cellAt(point), cell) << point.x << ", " << point.y;
+        EXPECT_EQ(board::getEleIndex(point), cell) << point.x << ", " << point.y;
     }
 }
 
