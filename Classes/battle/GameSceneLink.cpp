@@ -65,7 +65,7 @@ bool GameScene::onTouchBegan(const Touch& touch) {
         startLink(cell);
         showExplanations(cell, touch.point);
     }
-    if (const auto magic = skills_->press(touch.point)) {
+    if (const auto magic = skills_->press(touch.point); magic && rule == Rule::Ordinary) {
         explanations::initShuoMingJIneng(*this, *magic);
     }
     return true;

@@ -61,7 +61,9 @@ void GameScene::pressHudButton(int tag) {
 void GameScene::pressItem(ITEM_TYPE item) {
     if (wallet::stock(item, ItemDrawer::kUnstoredStock) > 0) {
         useItem(item);
-    } else if (!tutorial().isRunning()) {
+    } else if (tutorial().isRunning()) {
+        return;
+    } else {
         enterState(STATE_GAME_Dialog);
         offerFreeCoins([this] {
             if (iGameState == STATE_GAME_Dialog) {

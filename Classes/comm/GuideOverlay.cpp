@@ -16,15 +16,26 @@ constexpr float kTextIndent = 10;
 constexpr int kRingCount = 3;
 constexpr float kRingSeconds = 1.5f;
 
+Node& replaceOverlay(Node& screen) {
+    screen.removeChild(TAG_HELP_OVERLAY);
+    return *screen.add(make<Layer>(), kMaskZ, TAG_HELP_OVERLAY);
+}
+
+Node& addShade(Node& parent) {
+    return *parent.add(make<ColourLayer>(kBlack, kMaskOpacity), kMaskZ, 0);
+}
+
 }  // namespace
 
 CutoutNode* showMask(Node& screen) {
-    screen.removeChild(TAG_HELP_OVERLAY);
-    Layer* overlay = screen.add(make<Layer>(), kMaskZ, TAG_HELP_OVERLAY);
-    CutoutNode* mask = overlay->add(make<CutoutNode>(), kMaskZ, 0);
+    CutoutNode* mask = replaceOverlay(screen).add(make<CutoutNode>(), kMaskZ, 0);
     mask->setSize(windowSize());
-    mask->add(make<ColourLayer>(kBlack, kMaskOpacity), kMaskZ, 0);
+    addShade(*mask);
     return mask;
+}
+
+void dim(Node& screen, Vec2 size) {
+    addShade(replaceOverlay(screen)).setSize(size);
 }
 
 CutoutNode* showMask(Node& screen, std::string_view holeFrame, Vec2 at) {

@@ -28,6 +28,8 @@ inline constexpr float kTextBoxY = 200;
 engine::CutoutNode* showMask(engine::Node& screen);
 /// The same with one hole.
 engine::CutoutNode* showMask(engine::Node& screen, std::string_view holeFrame, engine::Vec2 at);
+/// A mask that can take no holes, over `size` of the screen from its lower left corner.
+void dim(engine::Node& screen, engine::Vec2 size);
 /// Cuts out the box of a picture centred on `at`.
 engine::Sprite* cutHole(engine::CutoutNode& mask, std::string_view frame, engine::Vec2 at);
 

@@ -32,29 +32,31 @@ void drawLink(Player& player, std::span<const int> cells) {
     player.drag(points);
 }
 
+bool lessonSays(const Player& player, std::initializer_list<const char*> keys) {
+    const std::string& text = player.find<Label>(TAG_HELP_TEXT).text();
+    return std::ranges::count(keys, text, CommFunc::getLocalString) > 0;
+}
+
 /// The link that the lesson on the screen asks for; empty when it asks for something else.
 Link taughtLink(const Player& player, const GameScene& battle) {
-    const std::string& text = player.find<Label>(TAG_HELP_TEXT).text();
-    const auto says = [&](std::initializer_list<const char*> keys) {
-        return std::ranges::count(keys, text, CommFunc::getLocalString) > 0;
-    };
-    if (says({"first_1", "first_3", "first_4", "tow_help_0"})) {
+    if (lessonSays(player, {"first_1", "first_3", "first_4", "tow_help_0"})) {
         return {std::begin(taught::kShortChain), std::end(taught::kShortChain)};
     }
-    if (says({"four_help_4", "helpkuangnu_game_2"})) {
+    if (lessonSays(player, {"four_help_4", "helpkuangnu_game_2"})) {
         return {std::begin(taught::kLongChain), std::end(taught::kLongChain)};
     }
-    return says({"tow_help_1"}) ? longestLink(battle.view(), SNAME_ELE_LAN) : Link{};
+    return lessonSays(player, {"tow_help_1"}) ? longestLink(battle.view(), SNAME_ELE_LAN) : Link{};
 }
 
 /// Does what the text asks: a tap on it, a link, or a tap where the hand points.
 void followLesson(Player& player, const GameScene& battle) {
-    if (player.sees(TAG_HELP_ARROW)) {
+    if (player.sees(TAG_HELP_ARROW) ||
+        lessonSays(player, {"first_2", "three_help_6", "four_help_0"})) {
         player.tap(player.find(TAG_HELP_TEXTBOX));
     } else if (const Link link = taughtLink(player, battle); !link.empty()) {
         drawLink(player, link);
     } else {
-        player.tap(player.find(TAG_HELP_HAND).position());
+        player.tap(pointedAt(player.find(TAG_HELP_HAND)));
     }
 }
 

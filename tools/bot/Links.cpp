@@ -4,6 +4,7 @@
 
 #include "Classes/battle/rules/BoardGeometry.h"
 #include "engine/Director.h"
+#include "engine/scene/Node.h"
 
 namespace bot {
 namespace {
@@ -73,6 +74,11 @@ void drawLink(engine::Director& director, std::span<const int> cells) {
 void playLink(engine::Director& director, std::span<const int> cells) {
     drawLink(director, cells);
     director.touchUp(board::centre(cells.back()));
+}
+
+engine::Vec2 pointedAt(const engine::Node& hand) {
+    constexpr float kReach = 20;
+    return hand.position() + engine::Vec2{hand.isMirrored() ? kReach : -kReach, 0};
 }
 
 }  // namespace bot

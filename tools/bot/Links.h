@@ -8,7 +8,8 @@
 
 namespace engine {
 class Director;
-}
+class Node;
+}  // namespace engine
 
 namespace bot {
 
@@ -26,5 +27,8 @@ std::vector<Link> longestLinks(const FightView& fight, int limit = 12);
 void drawLink(engine::Director& director, std::span<const int> cells);
 /// The same, and lifts the finger on the last cell.
 void playLink(engine::Director& director, std::span<const int> cells);
+
+/// What a tutorial's hand points at, a little beyond its fingertip.
+engine::Vec2 pointedAt(const engine::Node& hand);
 
 }  // namespace bot

@@ -23,6 +23,7 @@ struct Piece {
     std::optional<FrameEffect> loop{};
     float wait = 0;
     float linger = 0;
+    int layerTag = Node::kNoTag;  ///< of the effect layer that holds it, if not the battle itself
 };
 
 constexpr int kBack = depth::kBehindHero;
@@ -31,8 +32,15 @@ constexpr int kFront = depth::kBeforeHero;
 constexpr FrameEffect kSmallFlameLit{"anim_hero_kuangnu_huo_xiao_%d.png", 0, 2, 0.1f};
 constexpr FrameEffect kSmallFlame{"anim_hero_kuangnu_huo_xiao_%d.png", 3, 8, 1.0f / 6};
 
-constexpr Piece smallFlame(Vec2 offset, float wait, int z, int tag) {
-    return {HERO_ZHUDONG_KUANGNU, offset, z, tag, kSmallFlameLit, kSmallFlame, wait};
+/// One of the berserker's small (xiao) flames.
+constexpr Piece kuangnuXiao(float wait, Vec2 offset, int layerTag) {
+    return {.magic = HERO_ZHUDONG_KUANGNU,
+            .offset = offset,
+            .z = layerTag == TAG_EFFECT_FRONT ? 1 : 0,
+            .opening = kSmallFlameLit,
+            .loop = kSmallFlame,
+            .wait = wait,
+            .layerTag = layerTag};
 }
 
 // clang-format off
@@ -48,15 +56,15 @@ constexpr Piece kPieces[] = {
     {.magic = HERO_ZHUDONG_SHIXUE, .offset = {-30, 20}, .z = kFront, .tag = TAG_EFFECT_FRONT,
      .loop = {{"anim_hero_shixue_qian_%d.png", 0, 9, 0.1f}}},
 
-    smallFlame({60, -50}, 0, depth::kFlights, TAG_EFFECT_FRONT),
-    smallFlame({-10, -60}, 0.3f, depth::kFlights, TAG_EFFECT_FRONT),
-    smallFlame({-60, -40}, 0.6f, depth::kFlights, TAG_EFFECT_FRONT),
-    smallFlame({20, -20}, 0.9f, kBack, TAG_EFFECT_BACK),
-    {.magic = HERO_ZHUDONG_KUANGNU, .offset = {-10, 40}, .z = kBack, .tag = TAG_EFFECT_BACK,
+    kuangnuXiao(0, {60, -50}, TAG_EFFECT_FRONT),
+    kuangnuXiao(0.3f, {-10, -60}, TAG_EFFECT_FRONT),
+    kuangnuXiao(0.6f, {-60, -40}, TAG_EFFECT_FRONT),
+    kuangnuXiao(0.9f, {20, -20}, TAG_EFFECT_BACK),
+    {.magic = HERO_ZHUDONG_KUANGNU, .offset = {-10, 40}, .z = kBack,
      .opening = {{"anim_hero_kuangnu_%d.png", 0, 2, 0.1f}},
-     .loop = {{"anim_hero_kuangnu_%d.png", 3, 7, 2.0f / 15}}},
-    {.magic = HERO_ZHUDONG_KUANGNU, .offset = {-10, 40}, .z = kBack, .tag = TAG_EFFECT_BACK,
-     .opening = {{"anim_hero_kuangnu_huo_%d.png", 0, 4, 0.1f}}},
+     .loop = {{"anim_hero_kuangnu_%d.png", 3, 7, 2.0f / 15}}, .layerTag = TAG_EFFECT_BACK},
+    {.magic = HERO_ZHUDONG_KUANGNU, .offset = {-10, 40}, .z = kBack,
+     .opening = {{"anim_hero_kuangnu_huo_%d.png", 0, 4, 0.1f}}, .layerTag = TAG_EFFECT_BACK},
 
     {.magic = HERO_ZHUDONG_XINYANGZHIDUN, .offset = {0, 20}, .z = kBack, .tag = TAG_EFFECT_BACK,
      .opening = {{"anim_hero_xinyangzhidun_appear_%d.png", 0, 6, 0.8f / 7}}},
@@ -99,19 +107,24 @@ void addPiece(GameScene& battle, const Piece& piece) {
     }
     life.push_back(piece.loop ? forever(piece.loop->animation())
                               : sequence(delay(piece.linger), removeSelf()));
-    addSprite(battle, kEffectPlaceholder, battle.hero().position() + piece.offset, piece.z,
+    Node& parent = piece.layerTag == Node::kNoTag ? battle : *battle.child(piece.layerTag);
+    addSprite(parent, kEffectPlaceholder, battle.hero().position() + piece.offset, piece.z,
               piece.tag)
         ->run(sequence(std::move(life)));
 }
 
-/// The shield of faith is seen for an instant in mid-flight, and shatters on the monster.
+/// The shield of faith leaves the hero's hand, and is seen for an instant in mid-flight.
+void xingyangzhidunBack1(GameScene& battle, float y) {
+    battle.hero().animHeroNormal();
+    addSprite(battle, "anim_hero_xinyangzhidun_.png", {windowCentre().x - 30, y}, kFront)
+        ->run(sequence(delay(0.05f), removeSelf()));
+}
+
 void throwShield(GameScene& battle) {
     const float y = battle.hero().position().y + 20;
     kShieldShatters.playAfter(kShieldThrownAt, battle, {battle.boss().position().x, y}, kFront);
     battle.whileBothStand(kShieldThrownAt, [&battle, y] {
-        battle.hero().animHeroNormal();
-        addSprite(battle, "anim_hero_xinyangzhidun_.png", {windowCentre().x - 30, y}, kFront)
-            ->run(sequence(delay(0.05f), removeSelf()));
+        xingyangzhidunBack1(battle, y);
         battle.boss().bossHittedAnim();
     });
 }
@@ -136,7 +149,10 @@ float show(GameScene& battle, HERO_ZHUDONG magic, float poseSeconds) {
     if (std::ranges::count(kPieces, magic, &Piece::magic) > 0) {
         removeAura(battle);
     }
-    if (magic == HERO_ZHUDONG_POFUCHENZHOU) {
+    if (magic == HERO_ZHUDONG_KUANGNU) {
+        battle.add(make<Layer>(), depth::kLandscape, TAG_EFFECT_BACK);
+        battle.add(make<Layer>(), depth::kFlights, TAG_EFFECT_FRONT);
+    } else if (magic == HERO_ZHUDONG_POFUCHENZHOU) {
         battle.add(make<ColourLayer>(kBlack, 127), depth::kTopmost, TAG_EFFECT_FRONT);
     }
     for (const Piece& piece : kPieces) {
@@ -152,11 +168,8 @@ float show(GameScene& battle, HERO_ZHUDONG magic, float poseSeconds) {
 }
 
 void removeAura(GameScene& battle) {
-    for (const int tag : {TAG_EFFECT_BACK, TAG_EFFECT_FRONT}) {
-        while (Node* piece = battle.child(tag)) {
-            piece->remove();
-        }
-    }
+    battle.removeChild(TAG_EFFECT_BACK);
+    battle.removeChild(TAG_EFFECT_FRONT);
 }
 
 }  // namespace magicEffects

@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::array kIcons = {"img_round_hit.png", "img_round_magic.png", "img_round_curse.png"};
 constexpr Vec2 kFirstIcon{40, 850};
-constexpr Vec2 kLabelFromIcon{10, -10};
 constexpr float kRowPitch = 30;
 constexpr float kLabelScale = 0.4f;
 
@@ -22,7 +21,7 @@ Countdowns::Countdowns(Node& battle, float left, const MonsterStats& monster) : 
         addSprite(battle, kIcons[row], iconPlace(row), depth::kHud);
     }
     for (int row = 0; row < std::ssize(labels_); ++row) {
-        labels_[row] = &digits::kLevel.add(battle, "", iconPlace(row) + kLabelFromIcon, kLabelScale,
+        labels_[row] = &digits::kLevel.add(battle, "", iconPlace(row) - kIconFromLabel, kLabelScale,
                                            depth::kHud);
         labels_[row]->setTag(TAG_ROUND_HIT + row);
     }

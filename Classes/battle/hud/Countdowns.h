@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Classes/battle/rules/FightSetup.h"
+#include "engine/core/Geometry.h"
 
 namespace engine {
 class Node;
@@ -13,6 +14,9 @@ class StripLabel;
 /// A countdown is due at exactly 0. One whose period is 0 or less sinks below that and never is.
 class Countdowns {
 public:
+    /// From the corner of a counter's digit to the centre of its icon.
+    static constexpr engine::Vec2 kIconFromLabel{-10, 10};
+
     /// `left` is the left edge of the pause button.
     Countdowns(engine::Node& battle, float left, const MonsterStats& monster);
 

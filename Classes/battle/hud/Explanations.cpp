@@ -12,8 +12,9 @@ namespace explanations {
 namespace {
 
 constexpr const char* kPanelFrame = "game_shuoming_shang.png";
-/// Keeps a text clear of its note's rim.
-constexpr float kMargin = 12;
+/// A text keeps just clear of its note's rim.
+constexpr float kIndent = 5;
+constexpr float kMargins = 8;
 constexpr float kStatusPanelDrop = 150;
 constexpr float kStatusRowPitch = 30;
 
@@ -34,9 +35,9 @@ const char* markName(const TileState& tile) {
 
 /// Fills a note with small print, leaving `headroom` free at its top.
 void addBody(Node& note, const std::string& text, float headroom) {
-    Label* body = addLabel(note, text, {17}, {kMargin, 0});
+    Label* body = addLabel(note, text, {17}, {kIndent, 0});
     body->setAnchor({0, 0});
-    body->setBox(note.size() - Vec2{2 * kMargin, headroom}, Align::Left, VerticalAlign::Centre);
+    body->setBox(note.size() - Vec2{kMargins, headroom}, Align::Left, VerticalAlign::Centre);
 }
 
 /// Adds a layer with a panel flush against one edge of the window, and returns the panel.
@@ -75,7 +76,7 @@ void initShuoMingJIneng(Node& battle, int magic) {
     Sprite* panel = addSprite(battle, kPanelFrame, {windowCentre().x, 180}, depth::kStatus,
                               TAG_JINENG_SHUOMING);
     Label* title = addLabel(*panel, words.title, {27, colours::kGold});
-    title->setPosition({panel->width() / 2, panel->height() - kMargin - title->height() / 2});
+    title->setPosition({panel->width() / 2, panel->height() - title->height() / 2});
     addBody(*panel, words.effect, 30);
 }
 

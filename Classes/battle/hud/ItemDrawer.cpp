@@ -15,10 +15,8 @@ constexpr std::array<const char*, kItemCount> kItemNames = {"dun", "xue", "lan",
 constexpr TextStyle kStockStyle{20, colours::kGold};
 constexpr float kPulseSeconds = 0.3f;
 
-/// From 2:3 on, the open drawer reaches down to the hero's head.
-bool isWideScreen() {
-    return windowSize().x / windowSize().y >= 0.6666667f;
-}
+/// From this shape of the window on, the open drawer reaches down to the hero's head.
+constexpr float kWideAspect = 2.0f / 3;
 
 SpriteItem* addButton(Menu& menu, const char* name, int tag, const MenuItem::Handler& onPress) {
     return addItem(menu, fmt::format("game_btn_{}1.png", name),
@@ -27,9 +25,8 @@ SpriteItem* addButton(Menu& menu, const char* name, int tag, const MenuItem::Han
 
 }  // namespace
 
-ItemDrawer::ItemDrawer(Node& battle, Menu& menu, const MenuItem::Handler& onPress,
-                       bool startsClosed)
-    : mayClose_(startsClosed || isWideScreen()) {
+ItemDrawer::ItemDrawer(Node& battle, Menu& menu, const MenuItem::Handler& onPress, bool firstMap)
+    : bFirstMap(firstMap), bWideScreen(windowSize().x / windowSize().y >= kWideAspect) {
     // A menu of its own, made later, is asked first: the button wins over the items under it.
     Menu* lid = battle.add(make<Menu>(), depth::kHud + 1);
     SpriteItem* button = addButton(*lid, "box", TAG_ITEM_DRAWER, onPress);
@@ -53,7 +50,7 @@ ItemDrawer::ItemDrawer(Node& battle, Menu& menu, const MenuItem::Handler& onPres
     }
     showStocks();
     showBadges(false);
-    if (!startsClosed) {
+    if (!bFirstMap) {
         btnOpen();
     }
 }
@@ -81,7 +78,7 @@ void ItemDrawer::toggle() {
 }
 
 void ItemDrawer::closeAfterMove() {
-    if (bBtnOpen && mayClose_) {
+    if (bBtnOpen && (bFirstMap || bWideScreen)) {
         btnClose();
     }
 }

@@ -19,7 +19,7 @@ public:
 
     /// The items go into `menu`. They and the drawer's button call `onPress`.
     ItemDrawer(engine::Node& battle, engine::Menu& menu, const engine::MenuItem::Handler& onPress,
-               bool startsClosed);
+               bool firstMap);
 
     void btnOpen();
     /// Opens a closed drawer, and closes an open one where it may close.
@@ -44,6 +44,7 @@ private:
     void showBadges(bool shown);
 
     std::array<Slot, kItemCount> slots_{};
-    bool mayClose_;
+    bool bFirstMap;  ///< the first area or a dungeon: it starts closed
+    bool bWideScreen;
     bool bBtnOpen = false;
 };

@@ -60,23 +60,28 @@ SkillBar::SkillBar(Node& battle, const SkillSet& skills, bool dungeon)
     // All sockets come before all buttons, so that each kind is drawn in one call.
     const std::array places = {addSocket(battle, 0), addSocket(battle, 1), addSocket(battle, 2)};
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        const auto [magic, cost] = skills.slots[slot];
-        JiNeng::getJiNeng()->iZhudongSlot[slot] = magic;
-        if (magic == SLOT_EMPTY) {
-            continue;
+        const SkillSet::Skill skill = skills.slots[slot];
+        JiNeng::getJiNeng()->iZhudongSlot[slot] = skill.magic;
+        if (skill.magic != SLOT_EMPTY) {
+            addButton(battle, slot, skill.magic, places[slot]);
+            initJiNengMagic(battle, skill, places[slot] + kCostOffsets[slot]);
         }
-        JiNeng::getJiNeng()->iZhudongMagic[magic] = cost;
-        const Vec2 at = places[slot];
-        const std::string& picture = pictures_.closed[magic];
-        Sprite* cooldown = addSprite(battle, cooldownFrame(1), at, kCooldownZ, TAG_MAGIC_CD + slot);
-        cooldown->setVisible(false);
-        buttons_.push_back({magic,
-                            make<BtnSprite>(battle, kSocketZ, picture, picture, at.x, at.y, magic),
-                            cooldown});
-        digits::kBlue.addCentred(battle, cost, at + kCostOffsets[slot], kCostScale, kCostZ);
     }
     Sprite* rim = addSprite(battle, "jineng_bg.png", {}, kRimZ);
     rim->setPosition({windowCentre().x, rim->height() / 2});
+}
+
+void SkillBar::addButton(Node& battle, int slot, int magic, Vec2 at) {
+    const std::string& picture = pictures_.closed[magic];
+    Sprite* cooldown = addSprite(battle, cooldownFrame(1), at, kCooldownZ, TAG_MAGIC_CD + slot);
+    cooldown->setVisible(false);
+    buttons_.push_back(
+        {magic, make<BtnSprite>(battle, kSocketZ, picture, picture, at.x, at.y, magic), cooldown});
+}
+
+void SkillBar::initJiNengMagic(Node& battle, SkillSet::Skill skill, Vec2 at) {
+    JiNeng::getJiNeng()->iZhudongMagic[skill.magic] = skill.cost;
+    digits::kBlue.addCentred(battle, skill.cost, at, kCostScale, kCostZ);
 }
 
 bool SkillBar::canCast(const Hero& hero, int magic) {

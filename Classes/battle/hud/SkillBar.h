@@ -51,6 +51,10 @@ private:
         engine::Sprite* cooldown;
     };
 
+    void addButton(engine::Node& battle, int slot, int magic, engine::Vec2 at);
+    /// Sets the cost of a skill for this fight, and shows it around `at`.
+    static void initJiNengMagic(engine::Node& battle, SkillSet::Skill skill, engine::Vec2 at);
+
     MagicPictures pictures_;
     std::vector<Button> buttons_;
     Button* held_ = nullptr;

@@ -15,7 +15,7 @@ public:
     enum class TouchRule {
         Refuse,
         Ordinary,
-        SkillsOnly,  ///< it may press a skill button, but start no link
+        SkillsOnly,  ///< it may press a skill button, and nothing else
         Claim,       ///< the tutorial only wants to hear where it ends
     };
     enum class LinkRule { Accept, Restore, Keep };

@@ -42,15 +42,15 @@ public:
     }
 
     TouchRule touchBegan(int /*cell*/, Vec2 point) override {
-        if (iHelpIndexKuangnu == kCast && kTaughtButton.contains(point)) {
-            return TouchRule::SkillsOnly;
-        }
-        return iHelpIndexKuangnu == kLink && !strikeAimed_ ? TouchRule::Ordinary
-                                                           : TouchRule::Refuse;
+        const bool allowed = iHelpIndexKuangnu == kCast
+                                 ? kTaughtButton.contains(point)
+                                 : iHelpIndexKuangnu == kLink && !strikeAimed_;
+        return allowed ? TouchRule::Ordinary : TouchRule::Refuse;
     }
 
     LinkRule touchEnded(int tiles, Vec2 /*point*/) override {
-        return acceptIf(tiles == board::kShortestLink || tiles >= std::ssize(taught::kLongChain));
+        return acceptIf(tiles == board::kShortestLink ||
+                        (iHelpIndexKuangnu == kLink && tiles >= std::ssize(taught::kLongChain)));
     }
 
     void magicCast(HERO_ZHUDONG /*magic*/) override {
@@ -70,28 +70,33 @@ public:
     void monsterStruck() override {
         if (iHelpIndexKuangnu == kLink && battle().bothStand()) {
             iHelpIndexKuangnu = kPraise;
-            show({.textKey = "helpkuangnu_game_3", .asksForTap = true});
+            show({.textKey = "helpkuangnu_game_3", .showsArrow = true});
         }
     }
 
     void textBoxPressed() override {
         if (iHelpIndexKuangnu == kPraise) {
             iHelpIndexKuangnu = kFarewell;
-            show({.textKey = "helpkuangnu_game_4", .asksForTap = true});
+            tell("helpkuangnu_game_4", true);
         } else if (iHelpIndexKuangnu == kFarewell) {
             finish();
         }
     }
 
 private:
-    void start() override {
+    void start() override { helpKuangnuInit(); }
+
+    void helpKuangnuInit() {
         CutoutNode& mask = show({.textKey = "helpkuangnu_game_0"});
         Sprite* hole = guide::cutHole(mask, "img_magscene_zhudong_kuangnu_close.png", {});
-        hole->setPosition({windowCentre().x, hole->height() / 2 - 8});
-        guide::pointAt(battle(), {windowCentre().x + 30, 50});
+        hole->setPosition({windowCentre().x, hole->height() / 2 + 4});
+        guide::pointAt(battle(), {windowCentre().x + 60, 50});
     }
 
     void playerTurn() override {
+        if (iHelpIndexKuangnu == kCast && !showsLesson()) {
+            helpKuangnuInit();  // a link was made from a tile that lies over the button
+        }
         if (iHelpIndexKuangnu != kLink || showsLesson() || strikeAimed_) {
             return;
         }

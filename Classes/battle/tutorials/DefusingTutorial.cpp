@@ -13,6 +13,7 @@ enum Step { kCounter, kFreeRounds, kTouchFire, kFireExplained, kLink, kCharged, 
 
 /// It lies beside the last cell of the long chain.
 constexpr int kFireCell = 22;
+constexpr int kGlowingCell = 13;
 constexpr int kAroundLastCell[] = {5, 6, 7, 13, 14, 15, kFireCell};
 constexpr BoardLayout kShieldBoard{SNAME_ELE_DUN, taught::kLongChain, SNAME_ELE_XUE, {}};
 
@@ -39,7 +40,8 @@ public:
             return LinkRule::Restore;
         }
         iHelpIndexFour = kCharged;
-        lightCells(show({.textKey = "four_help_5", .asksForTap = true}), kShieldBoard.chain);
+        tell("four_help_5", true);
+        guide::pointAt(battle(), taught::handPlace(kGlowingCell));
         return LinkRule::Keep;
     }
 
@@ -56,24 +58,24 @@ public:
             return;
         }
         iHelpIndexFour = kFireExplained;
-        battle().removeChild(TAG_HELP_RINGS);
+        guide::setShown(battle(), {TAG_HELP_RINGS}, false);
         // The finger's own bubble goes when it lifts; this one stays for the lesson.
         bubble_ = &explanations::addTileBubble(battle(), battle().tileAt(kFireCell), kFireCell);
-        CutoutNode& mask = show({.textKey = "four_help_3", .asksForTap = true});
-        lightCells(mask, std::array{kFireCell});
-        guide::cutHole(mask, explanations::kBubbleFrame, bubble_->position());
+        tell("four_help_3", true);
+        guide::cutHole(lightFire(), explanations::kBubbleFrame, bubble_->position());
     }
 
     void textBoxPressed() override {
         switch (iHelpIndexFour) {
             case kCounter:
                 iHelpIndexFour = kFreeRounds;
-                hideLesson();
+                dropLesson();
                 break;
             case kFireExplained: atRest([this] { askForLink(); }); break;
             case kCharged:
                 iHelpIndexFour = kReach;
-                lightCells(show({.textKey = "four_help_6", .asksForTap = true}), kAroundLastCell);
+                tell("four_help_6", true);
+                lightCells(*guide::showMask(battle()), kAroundLastCell);
                 break;
             case kReach: atRest([this] { defuse(); }); break;
             default: break;
@@ -81,11 +83,20 @@ public:
     }
 
 private:
-    void start() override {
-        lightCounter(show({.textKey = "four_help_0", .asksForTap = true}), TAG_ROUND_MAGIC);
-        pointFromTheLeft(battle().child(TAG_ROUND_MAGIC)->position() - Vec2{40, 0});
+    void start() override { helpFourInit(); }
+
+    void helpFourInit() {
+        const Vec2 counter = battle().child(TAG_ROUND_MAGIC)->position();
+        guide::cutHole(show({.textKey = "four_help_0"}), "img_round_magic.png",
+                       counter + Countdowns::kIconFromLabel);
+        pointFromTheLeft(counter - Vec2{40, 0});
     }
 
+    CutoutNode& lightFire() {
+        return *guide::showMask(battle(), "element_magic_ice.png", board::centre(kFireCell));
+    }
+
+    /// The hand stays mirrored to the end, which keeps it off the fire.
     void pointFromTheLeft(Vec2 at) {
         guide::pointAt(battle(), at);
         guide::piece(battle(), TAG_HELP_HAND)->setMirrored(true);
@@ -96,19 +107,21 @@ private:
         if (battle().tileAt(kFireCell).iMagicType != MAGIC_TYPE_FIRE) {
             battle().sendMagic(MAGIC_TYPE_FIRE, kFireCell);
         }
-        lightCells(show({.textKey = "four_help_2"}), std::array{kFireCell});
-        guide::addRings(battle(), board::centre(kFireCell));
+        tell("four_help_2");
+        lightFire();
+        Node& rings = *guide::piece(battle(), TAG_HELP_RINGS);
+        rings.setPosition(board::centre(kFireCell));
+        rings.setVisible(true);
         pointFromTheLeft(board::centre(kFireCell) - Vec2{30, 0});
     }
 
     void askForLink() {
         iHelpIndexFour = kLink;
         bubble_->remove();
-        CutoutNode& mask = show({.textKey = "four_help_4",
-                                 .layout = &kShieldBoard,
-                                 .handPath = taught::kLongChainHand});
+        show({.textKey = "four_help_4",
+              .layout = &kShieldBoard,
+              .handPath = taught::kLongChainHand});
         battle().sendMagic(MAGIC_TYPE_FIRE, kFireCell);
-        lightCells(mask, std::array{kFireCell});
     }
 
     void defuse() {

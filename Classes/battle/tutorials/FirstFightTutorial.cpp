@@ -23,9 +23,9 @@ constexpr BoardLayout kShieldBoard{SNAME_ELE_DUN, taught::kShortChain, SNAME_ELE
 
 /// By step.
 constexpr Lesson kLessons[] = {
-    {.textKey = "first_0", .asksForTap = true},
+    {.textKey = "first_0", .showsArrow = true},
     {.textKey = "first_1", .layout = &kSwordBoard, .handPath = taught::kShortChainHand},
-    {.textKey = "first_2", .asksForTap = true},
+    {.textKey = "first_2"},
     {.textKey = "first_3",
      .layout = &kBloodBoard,
      .litBar = TAG_BAR_HERO_BLOOD,
@@ -34,7 +34,7 @@ constexpr Lesson kLessons[] = {
      .layout = &kShieldBoard,
      .litBar = TAG_BAR_HERO_HUJIA,
      .handPath = taught::kShortChainHand},
-    {.textKey = "first_5", .asksForTap = true},
+    {.textKey = "first_5", .showsArrow = true},
 };
 
 constexpr Rect kHeroPanel{0, 670, 300, 100};
@@ -80,7 +80,7 @@ public:
             atRest([this, next = iHelpIndex + 1] { teach(next); });
         } else if (iHelpIndex == kFarewell) {
             iHelpIndex = kFreePlay;
-            guide::remove(battle());
+            dropLesson();
         }
     }
 
@@ -103,7 +103,7 @@ private:
         } else if (iHelpIndex == kBlood) {
             teach(kShields);
         } else if (iHelpIndex == kShields) {
-            lightCounter(teach(kFarewell), TAG_ROUND_HIT);
+            teach(kFarewell);
         }
     }
 

@@ -1,10 +1,16 @@
 #include "Classes/battle/tutorials/GuidedTutorial.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Classes/comm/UserDefault.h"
 
 using namespace engine;
+
+Vec2 taught::handPlace(int cell) {
+    const Vec2 centre = board::centre(cell);
+    return {std::trunc(centre.x), std::trunc(centre.y)};
+}
 
 void GuidedTutorial::begin() {
     if (std::exchange(begun_, true)) {
@@ -13,6 +19,7 @@ void GuidedTutorial::begin() {
     guide::addTextBox(battle_, "first_0", guide::kTextBoxY,
                       [this](MenuItem& box) { battle_.doMenu(box.tag()); });
     guide::addArrow(battle_);
+    guide::addRings(battle_, windowCentre());
     guide::addHand(battle_, {});
     hideLesson();
     start();
@@ -31,11 +38,10 @@ void GuidedTutorial::resume() {
 }
 
 void GuidedTutorial::fightDecided(bool won) {
+    running_ = false;
+    dropLesson();
     if (won) {
-        finish();
-    } else {
-        running_ = false;
-        guide::remove(battle_);
+        markTaught();
     }
 }
 
@@ -45,15 +51,19 @@ void GuidedTutorial::markTaught() {
 
 void GuidedTutorial::finish() {
     running_ = false;
-    guide::remove(battle_);
+    dropLesson();
     markTaught();
 }
 
-CutoutNode& GuidedTutorial::show(const Lesson& lesson) {
+void GuidedTutorial::tell(const char* textKey, bool showsArrow) {
     showsLesson_ = true;
-    guide::setText(battle_, lesson.textKey);
+    guide::setText(battle_, textKey);
     guide::setShown(battle_, {TAG_HELP_TEXTBOX, TAG_HELP_TEXT}, true);
-    guide::setShown(battle_, {TAG_HELP_ARROW}, lesson.asksForTap);
+    guide::setShown(battle_, {TAG_HELP_ARROW}, showsArrow);
+}
+
+CutoutNode& GuidedTutorial::show(const Lesson& lesson) {
+    tell(lesson.textKey, lesson.showsArrow);
     showHand(lesson.handPath);
 
     CutoutNode& mask = *guide::showMask(battle_);
@@ -76,33 +86,33 @@ void GuidedTutorial::lightCells(CutoutNode& mask, std::span<const int> cells) co
     }
 }
 
-void GuidedTutorial::lightCounter(CutoutNode& mask, int tag) const {
-    constexpr Vec2 kIconFromLabel{-10, 10};
-    guide::cutHole(mask, "img_round_magic.png", battle_.child(tag)->position() + kIconFromLabel);
-}
-
 void GuidedTutorial::showHand(std::span<const int> path) {
     Node& hand = *guide::piece(battle_, TAG_HELP_HAND);
-    hand.setMirrored(false);
     if (path.empty()) {
         hand.setVisible(false);
         return;
     }
-    const Vec2 first = board::centre(path.front());
-    const Vec2 last = board::centre(path.back());
+    const Vec2 first = taught::handPlace(path.front());
+    const Vec2 last = taught::handPlace(path.back());
     guide::pointAt(battle_, first);
     if (path.size() == 2) {
         guide::showDrag(battle_, first, last);
     } else if (path.size() == 3) {
-        hand.run(forever(sequence(moveTo(0.7f, board::centre(path[1])), moveTo(0.9f, last),
+        hand.run(forever(sequence(moveTo(0.7f, taught::handPlace(path[1])), moveTo(0.9f, last),
                                   fadeOut(0.5f), delay(1), moveTo(0, first), fadeIn(0.1f))));
     }
 }
 
 void GuidedTutorial::hideLesson() {
     showsLesson_ = false;
-    guide::setShown(battle_, {TAG_HELP_TEXTBOX, TAG_HELP_TEXT, TAG_HELP_ARROW, TAG_HELP_HAND},
+    guide::setShown(battle_,
+                    {TAG_HELP_TEXTBOX, TAG_HELP_TEXT, TAG_HELP_ARROW, TAG_HELP_HAND, TAG_HELP_RINGS,
+                     TAG_HELP_OVERLAY},
                     false);
+}
+
+void GuidedTutorial::dropLesson() {
+    hideLesson();
     battle_.removeChild(TAG_HELP_OVERLAY);
 }
 

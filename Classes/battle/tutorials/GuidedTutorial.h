@@ -14,7 +14,7 @@
 /// A text over the dimmed battle, and what is left lit.
 struct Lesson {
     const char* textKey;
-    bool asksForTap = false;              ///< on the text box
+    bool showsArrow = false;              ///< in the text box, asking for a tap on it
     const BoardLayout* layout = nullptr;  ///< is dealt, and its chain lit
     std::optional<STAT_BAR> litBar{};
     std::span<const int> handPath{};  ///< the cells that the hand shows, from first to last
@@ -42,12 +42,14 @@ protected:
 
     GameScene& battle() const { return battle_; }
 
+    /// Shows a text, and leaves the mask and the hand as they are.
+    void tell(const char* textKey, bool showsArrow = false);
     /// Returns the lesson's mask, for further holes.
     engine::CutoutNode& show(const Lesson& lesson);
     void lightCells(engine::CutoutNode& mask, std::span<const int> cells) const;
-    /// One of the monster's countdowns, by the tag of its label.
-    void lightCounter(engine::CutoutNode& mask, int tag) const;
     void hideLesson();
+    /// The same, where its mask will not be shown again.
+    void dropLesson();
     bool showsLesson() const { return showsLesson_; }
     /// Lets a link start only on one of the cells, and only while its lesson is shown.
     TouchRule startsOn(int cell, std::span<const int> cells) const;
@@ -74,6 +76,9 @@ private:
 
 /// The boards and hand movements that more than one tutorial teaches with.
 namespace taught {
+
+/// Where the hand touches a cell: its centre, in whole points.
+engine::Vec2 handPlace(int cell);
 
 /// Three cells in a straight line, and all the cells around them.
 inline constexpr int kShortChain[] = {13, 20, 19};

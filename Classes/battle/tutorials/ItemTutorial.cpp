@@ -16,6 +16,8 @@ enum Step { kUnhurt, kDrawer, kBloodItem, kHealing, kSwordItem, kStriking, kFare
 constexpr float kHealingSeconds = 1.5f;
 constexpr float kStrikingSeconds = 2;
 constexpr int kExperienceReward = 20;
+/// Of the hand, from the lower left corner of the button that it points at.
+constexpr Vec2 kHandOffset{70, 30};
 
 class ItemTutorial final : public GuidedTutorial {
 public:
@@ -47,7 +49,9 @@ public:
 
     void buttonUsed() override {
         if (iHelpIndexThree == kDrawer) {
-            askForItem(kBloodItem, "three_help_2", ITEM_XUE);
+            askForItem(kBloodItem, "three_help_2");
+            guide::piece(battle(), TAG_HELP_HAND)
+                ->run(moveTo(ItemDrawer::fBtnTime, handPlace(ITEM_XUE)));
         } else if (iHelpIndexThree == kBloodItem) {
             battle().drawer().btnOpen();  // for the next item
             watch(kHealing, kHealingSeconds);
@@ -68,8 +72,11 @@ private:
     void start() override {}
 
     void helpThreeInit() {
+        iHelpIndexThree = kDrawer;
+        tell("three_help_1");
+        guide::dim(battle(), battle().child(TAG_MAGIC_BTN_COVER)->size());
         const Rect drawer = battle().drawer().closedPlace();
-        askFor(kDrawer, "three_help_1", drawer);
+        guide::pointAt(battle(), Vec2{drawer.x, drawer.y} + kHandOffset);
         addSprite(battle(), "game_btn_xue1.png", {windowCentre().x, battle().hero().position().y},
                   depth::kFlights)
             ->run(sequence(delay(0.5f), moveTo(0.5f, drawer.centre()), removeSelf()));
@@ -77,32 +84,32 @@ private:
 
     void helpThreeChange() {
         if (iHelpIndexThree == kHealing) {
-            askForItem(kSwordItem, "three_help_3", ITEM_JIAN);
+            askForItem(kSwordItem, "three_help_3");
+            guide::setShown(battle(), {TAG_HELP_OVERLAY}, true);
+            guide::pointAt(battle(), handPlace(ITEM_JIAN));
         } else {
             iHelpIndexThree = kFarewell;
-            show({.textKey = "three_help_6", .asksForTap = true});
+            tell("three_help_6");
+            guide::dim(battle(), windowSize());
         }
     }
 
-    /// Dims the board alone, and points at a button.
-    void askFor(Step step, const char* textKey, const Rect& button) {
-        iHelpIndexThree = step;
-        Node* stage = show({.textKey = textKey}).addHole(make<Node>());
-        stage->setPosition({0, battle().child(TAG_MAGIC_BTN_COVER)->height()});
-        stage->setSize(windowSize());
-        guide::pointAt(battle(), button.centre() + Vec2{button.width / 4, 0});
+    Vec2 handPlace(ITEM_TYPE item) const {
+        const Rect button = battle().drawer().openPlace(item);
+        return Vec2{button.x, button.y} + kHandOffset;
     }
 
-    void askForItem(Step step, const char* textKey, ITEM_TYPE item) {
-        battle().drawer().btnOpen();
-        askFor(step, textKey, battle().drawer().openPlace(item));
+    void askForItem(Step step, const char* textKey) {
+        iHelpIndexThree = step;
+        tell(textKey);
+        battle().drawer().btnOpen();  // the player may have closed it
     }
 
     /// Lets the player watch what the item does.
     void watch(Step step, float seconds) {
         iHelpIndexThree = step;
         hideLesson();
-        after(seconds, [this] { atRest([this] { helpThreeChange(); }); });
+        after(seconds, [this] { helpThreeChange(); });
     }
 
     Step iHelpIndexThree = kUnhurt;

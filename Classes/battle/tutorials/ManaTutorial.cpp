@@ -30,7 +30,7 @@ constexpr Lesson kLongLinkLesson{.textKey = "tow_help_1",
                                  .litBar = TAG_BAR_HERO_MAGIC,
                                  .handPath = kFieldHand};
 constexpr Lesson kCastLesson{.textKey = "tow_help_2"};
-constexpr Lesson kFarewellLesson{.textKey = "tow_help_4", .asksForTap = true};
+constexpr Lesson kFarewellLesson{.textKey = "tow_help_4", .showsArrow = true};
 
 constexpr HERO_ZHUDONG kTaughtMagic = HERO_ZHUDONG_ZHIREZHIJIAN;
 constexpr int kLongEnough = 12;
@@ -65,7 +65,7 @@ public:
     }
 
     void magicCast(HERO_ZHUDONG magic) override {
-        hideLesson();
+        dropLesson();
         if (magic == kTaughtMagic) {
             iHelpIndexTwo = kStrike;
         }
@@ -84,7 +84,8 @@ public:
     }
 
 private:
-    void start() override { show(kShortLinkLesson); }
+    void start() override { helpTwoInit(); }
+    void helpTwoInit() { show(kShortLinkLesson); }
 
     void playerTurn() override {
         if (showsLesson()) {

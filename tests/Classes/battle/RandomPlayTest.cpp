@@ -149,8 +149,9 @@ TEST_P(RandomPlay, NoTutorialTrapsAHastyPlayer) {
         store().setBool(flag, true);
         enter(kArea, kEntry, DIFF_HELL);
         const auto isOver = [&] {
-            return !isFighting() || !battle().child(TAG_HELP_MENU) ||
-                   store().getBool(flag) == false;
+            // The first fight keeps its flag, but ends its last lesson like the others.
+            return !isFighting() || store().getBool(flag) == false ||
+                   (flag == keys::kIsFirst && !battle().child(TAG_HELP_OVERLAY));
         };
         if (shows(byTag(TAG_RECOVER_GIVEUP))) {
             tap(byTag(TAG_RECOVER_GIVEUP));

@@ -34,7 +34,7 @@ public:
     void followHand() {
         stepSeconds(0.2f);
         settle();
-        tap(find(byTag(TAG_HELP_HAND)).position());
+        tap(bot::pointedAt(find(byTag(TAG_HELP_HAND))));
     }
 
     void expectOver(const char* flag) {
