@@ -107,7 +107,8 @@ void GameScene::downCount(std::span<const int> removedCells) {
     }
     for (const board::Refill& refill : plan.refills) {
         auto tile = EleSprite::createSprite(*this, uniformKind(engine::random), refill.removedCell);
-        tile->setY(board::refillStartY(board::column(refill.removedCell)));
+        // After a burst of ice, all come from the height of the board's first column.
+        tile->setY(board::refillStartY(bIceBao ? 0 : board::column(refill.removedCell)));
         tile->setVisible(false);
         tile->aimFall(refill.rows, refill.targetY);
         newEleArray.push_back(std::move(tile));

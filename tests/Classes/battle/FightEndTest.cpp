@@ -1,5 +1,6 @@
 /// How a fight begins and ends: the recovery, knock-outs, wins, losses and retreats.
 
+#include <cmath>
 #include <set>
 
 #include "Classes/battle/rules/BoardGeometry.h"
@@ -120,6 +121,53 @@ TEST_F(FightEnd, AMonsterFelledByADefusedTileIsNotStruckAgain) {
     }
 }
 
+TEST_F(FightEnd, AMonsterFelledByAMagicOrLeftUnderOneBloodFallsOnce) {
+    makeVeteran();
+    slot(0, HERO_ZHUDONG_XINYANGZHIDUN);
+    slot(1, HERO_ZHUDONG_ZHUFU);
+    fight({.blood = 5, .attackEvery = 1}, DIFF_HARD);
+    cast(HERO_ZHUDONG_XINYANGZHIDUN);
+    watchKnockOut(2);
+    EXPECT_TRUE(view().hero.armour.isFull());
+
+    fight({}, DIFF_HARD);
+    cast(HERO_ZHUDONG_ZHUFU);
+    settle();
+    battle().boss().setiBloodProgress(static_cast<int>(std::ceil(view().hero.hit * 3 * 1.2)));
+    linkOf(SNAME_ELE_JIAN);
+    watchKnockOut(2);
+}
+
+TEST_F(FightEnd, KnockOutsAreCountedAndTakeTheirTime) {
+    fight({.blood = 5}, DIFF_HARD);
+    for (const auto& [tally, seconds] : {std::pair("1/3", 1.0), {"2/3", 1.0}, {"3/3", 2.3}}) {
+        linkOf(SNAME_ELE_JIAN);
+        stepUntil([this] { return view().state == STATE_GAME_BossDead; });
+        EXPECT_TRUE(shows(byText(tally)));
+        EXPECT_EQ(shows(byFrame("game_K.png")), view().monstersLeft == 0);
+        const int frames = stepUntil([this] { return view().state != STATE_GAME_BossDead; });
+        EXPECT_NEAR(frames, seconds * kFramesPerSecond, 2);
+    }
+    EXPECT_EQ(view().state, STATE_GAME_Win);
+}
+
+TEST_F(FightEnd, AWinIsJudgedByFullBloodAndCarriesOverWhatIsLeft) {
+    fight({.blood = 5});
+    battle().hero().weaken();
+    play(SNAME_ELE_JIAN);
+    EXPECT_EQ(achievements::state(ACHIEVE_WIN_UNHURT), ACHIEVE_RUNNING);
+    stepUntilScene(SCENE_WIN);
+
+    enter();
+    const int brink = view().hero.blood.maximum / 20;
+    battle().hero().setiBloodProgress(brink);
+    battle().hero().setiMagicProgress(7);
+    play(SNAME_ELE_JIAN);
+    EXPECT_EQ(achievements::state(ACHIEVE_WIN_ON_THE_BRINK), ACHIEVE_REACHED);
+    EXPECT_EQ(store().getFloat(keys::kHeroBlood), brink);
+    EXPECT_EQ(store().getFloat(keys::kHeroMana), 7);
+}
+
 TEST_F(FightEnd, ABerserkStrikeMayFellTheMonsterAtAnyMomentOfTheNextMove) {
     makeVeteran();
     slot(0, HERO_ZHUDONG_KUANGNU);
@@ -201,6 +249,19 @@ TEST_F(FightEnd, ThePauseHoldsTheBoardSwitchesTheSoundAndRetreats) {
 }
 
 class Recovery : public BattleScenario {};
+
+TEST_F(Recovery, CarriedValuesOutOfRangeAreBroughtIntoIt) {
+    for (const float stored : {9999.0f, -9999.0f}) {
+        for (const char* key : {keys::kHeroBlood, keys::kHeroArmour, keys::kHeroMana}) {
+            store().setFloat(key, stored);
+        }
+        enter(102, 1);
+        const auto hero = view().hero;
+        EXPECT_EQ(hero.blood.value, stored > 0 ? hero.blood.maximum : 1);
+        EXPECT_EQ(hero.armour.value, stored > 0 ? hero.armour.maximum : 0);
+        EXPECT_EQ(hero.mana.value, stored > 0 ? hero.mana.maximum : 0);
+    }
+}
 
 TEST_F(Recovery, IsOfferedFromHalfDownAndNeedsItsCoins) {
     fight();

@@ -37,7 +37,7 @@ TEST_F(Links, GrowOverNeighboursOfOneKindAndStepBack) {
     EXPECT_EQ(find(byFrame("img_ele_guang.png")).opacity(), 229);
 }
 
-TEST_F(Links, ADroppedLinkLeavesNothingForTheNextCastToResolveAs) {
+TEST_F(Links, ADroppedLinkOrAnIdleItemLeavesNothingForTheNextCastToResolveAs) {
     makeVeteran();
     slot(0, HERO_ZHUDONG_BAONU);
     slot(1, HERO_ZHUDONG_SHIXUE);
@@ -51,6 +51,10 @@ TEST_F(Links, ADroppedLinkLeavesNothingForTheNextCastToResolveAs) {
     bot::drawLink(director(), kChain);
     director().touchCancel();
     expectBoardAtRest();
+    for (const int cell : kChain) {
+        battle().tileAt(cell).eleName = SNAME_ELE_LAN;
+    }
+    useItem(ITEM_JIAN);  // finds no tile
     cast(HERO_ZHUDONG_SHIXUE);
     settle();
     EXPECT_EQ(view().round, 2);
@@ -86,6 +90,36 @@ TEST_F(Links, EachKindHasItsEffectAndTheMonsterAnswersOnItsCount) {
     EXPECT_EQ(told["boss"]["bloodMax"], 500);
     EXPECT_EQ(told["countdown"]["hit"], 4);
     EXPECT_EQ(told["tiles"][49]["x"], 213.125);
+}
+
+TEST_F(Links, ABlowShowsOneNumberAndFlashesRedFromThreeTenthsOfBloodDown) {
+    fight({.blow = 10});
+    Hero& hero = battle().hero();
+    const int danger = hero.blood().maximum * 3 / 10;
+    for (const int left : {danger + 1, danger}) {
+        hero.setiHuJiaProgress(4);
+        hero.setiBloodProgress(left + 6);
+        hero.heroHited(10);
+        EXPECT_EQ(hero.getiBloodProgress(), left);
+        EXPECT_EQ(findAll(byTextPart(";")).size(), 1);
+        EXPECT_TRUE(shows(byText(";10")));
+        EXPECT_EQ(std::ranges::count(battle().children(), depth::kRedFlash, &engine::Node::z),
+                  left == danger ? 1 : 0);
+        stepSeconds(1);
+    }
+}
+
+TEST_F(Links, AStunSkipsTheAttacksOfItsRoundsAndKeepsItsMarks) {
+    fight({.blow = 1, .attackEvery = 1});
+    battle().boss().stun(1);
+    battle().boss().stun(1);
+    EXPECT_EQ(findAll(byTag(TAG_BOSS_DIZZY_ANIM)).size(), 1);
+    for (const auto& [marked, lost] : {std::pair(true, 0), {false, 0}, {false, 1}}) {
+        play(SNAME_ELE_LAN);
+        EXPECT_EQ(shows(byTag(TAG_BOSS_DIZZY)), marked);
+        EXPECT_EQ(armourLost(), lost);
+        EXPECT_EQ(view().countdown.hit, 1);
+    }
 }
 
 TEST_F(Links, MagicTilesGoOffWhenTheirCountRunsOut) {
