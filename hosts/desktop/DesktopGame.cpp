@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -23,6 +24,14 @@ std::unique_ptr<engine::HttpTransport> dateTransport(const Settings& settings) {
         return std::make_unique<LocalDateService>();
     }
     return std::make_unique<engine::CurlTransport>();
+}
+
+/// The system draws a dialog in the environment's locale, and leaves Chinese and Japanese lines
+/// blank if that is not an installed UTF-8 one. Call this before any thread starts.
+void chooseDialogLocale(const Settings& settings) {
+    if (settings.language != "en") {
+        setenv("LC_ALL", "C.UTF-8", 1);
+    }
 }
 
 class DesktopGame {
@@ -147,5 +156,6 @@ private:
 
 void playOnDesktop(const Settings& settings) {
     checkSettings(settings);
+    chooseDialogLocale(settings);
     DesktopGame(settings).run();
 }

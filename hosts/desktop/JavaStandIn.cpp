@@ -4,7 +4,9 @@
 
 #include <utility>
 
+#include "Classes/comm/CommFunc.h"
 #include "Classes/comm/GameIds.h"
+#include "Classes/comm/TextFormat.h"
 #include "Classes/results/ShopNatives.h"
 #include "Classes/world/TitleNatives.h"
 #include "engine/core/Log.h"
@@ -25,21 +27,31 @@ void grantBundle() {
     natives::addCoinShop(natives::kDiamondsIndex, kBundleDiamonds);
 }
 
+Dialog notice(const std::string& message) {
+    return {.message = message, .dismiss = CommFunc::getLocalString("btn_queding")};
+}
+
+Dialog question(const std::string& message, const char* acceptKey, std::function<void()> onAccept) {
+    return {.message = message,
+            .dismiss = CommFunc::getLocalString("magic_cancel"),
+            .accept = CommFunc::getLocalString(acceptKey),
+            .onAccept = std::move(onAccept)};
+}
+
 Dialog freeBundle() {
-    return {fmt::format("A travelling merchant offers you a gift:\n"
-                        "{} coins, {} diamonds and one of each item.",
-                        kBundleCoins, kBundleDiamonds),
-            "Take it", grantBundle};
+    return question(
+        formatText(CommFunc::getLocalString("desktop_gift"), kBundleCoins, kBundleDiamonds),
+        "desktop_take", grantBundle);
 }
 
 Dialog purchase(int code) {
-    return {"Complete this purchase?\nNothing is charged in the desktop game.", "Confirm", [code] {
-                if (code == kItemPurchase) {
-                    natives::payBackDaoju();
-                } else {
-                    natives::payBack(code - 1);
-                }
-            }};
+    return question(CommFunc::getLocalString("desktop_purchase"), "btn_queding", [code] {
+        if (code == kItemPurchase) {
+            natives::payBackDaoju();
+        } else {
+            natives::payBack(code - 1);
+        }
+    });
 }
 
 struct ArgumentText {
@@ -58,7 +70,7 @@ bool JavaStandIn::callStatic(const std::string& /*className*/, const std::string
     } else if (method == "doReactive" && std::holds_alternative<int>(argument)) {
         dialog_ = purchase(std::get<int>(argument));
     } else if (method == "openWebView") {
-        dialog_ = Dialog{"There are no more games to show in the desktop game."};
+        dialog_ = notice(CommFunc::getLocalString("desktop_no_more_games"));
     } else {
         // Advertisements and the fight summary.
         engine::log("Java part: {}({})", method, std::visit(ArgumentText{}, argument));

@@ -10,6 +10,7 @@
 /// A question for the player, or a notice if it has no `accept` button.
 struct Dialog {
     std::string message;
+    std::string dismiss;
     std::string accept = {};
     std::function<void()> onAccept = {};
 };

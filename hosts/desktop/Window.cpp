@@ -104,8 +104,9 @@ bool Window::ask(const Dialog& dialog) {
     constexpr Uint32 kReturnKey = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
     constexpr Uint32 kEscapeKey = SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
     const SDL_MessageBoxButtonData question[] = {{kReturnKey, kAccepted, dialog.accept.c_str()},
-                                                 {kEscapeKey, kDismissed, "Cancel"}};
-    const SDL_MessageBoxButtonData notice{kReturnKey | kEscapeKey, kDismissed, "OK"};
+                                                 {kEscapeKey, kDismissed, dialog.dismiss.c_str()}};
+    const SDL_MessageBoxButtonData notice{kReturnKey | kEscapeKey, kDismissed,
+                                          dialog.dismiss.c_str()};
     const bool isNotice = dialog.accept.empty();
 
     SDL_MessageBoxData box{};

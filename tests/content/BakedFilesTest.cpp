@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 
 #include "Classes/comm/spriter/ScmlNode.h"
 #include "Classes/comm/spriter/SpriterDataManager.h"
@@ -9,6 +10,15 @@ namespace {
 
 using engine::assets;
 using BakedFiles = ContentTest;
+
+TEST_F(BakedFiles, TheWholeStaysUnderThirtyMegabytes) {
+    std::uintmax_t bytes = 0;
+    for (const std::string& file : bakedFiles("")) {
+        bytes += std::filesystem::file_size(std::filesystem::path(BAKED_CONTENT) / file);
+    }
+    EXPECT_GT(bytes, 0U);
+    EXPECT_LT(bytes, 30'000'000U);
+}
 
 TEST_F(BakedFiles, EveryTextureLoads) {
     ASSERT_THAT(bakedFiles(".png"), testing::Not(testing::IsEmpty()));

@@ -137,7 +137,7 @@ TEST_F(FightResults, SeveralLevelsAreGainedASecondApartWithOneFanfare) {
     EXPECT_TRUE(shows(byType<SucItem>()));
 
     stepSeconds(3.3f);
-    EXPECT_EQ(press("Equipment"), SCENE_WIN);
+    EXPECT_EQ(press("Hero"), SCENE_WIN);
     EXPECT_EQ(number("hero_level"), 11);
     EXPECT_EQ(number("hero_experience"), 70);
     EXPECT_EQ(number("success_num_2"), 11);
@@ -166,7 +166,7 @@ TEST_F(FightResults, TheLastLevelTakesNoExperience) {
     EXPECT_EQ(number("hero_level"), 50);
     EXPECT_EQ(number("hero_experience"), 0);
     EXPECT_EQ(number("success_state_5"), ACHIEVE_REACHED);
-    EXPECT_EQ(waitAndPress("Equipment"), SCENE_HERO);
+    EXPECT_EQ(waitAndPress("Hero"), SCENE_HERO);
 }
 
 TEST_F(FightResults, BadRowsPayNothingAndStillLetThePlayerGoOn) {
@@ -203,7 +203,7 @@ TEST_F(FightResults, AMagicGuideLeavesOnlyTheMagicButton) {
     store().setBool("helpzJineng", true);
     win(105, 1);
     EXPECT_TRUE(shows(byTag(TAG_HELP_HAND)));
-    EXPECT_EQ(waitAndPress("Equipment"), SCENE_WIN);
+    EXPECT_EQ(waitAndPress("Hero"), SCENE_WIN);
     EXPECT_EQ(press("Continue"), SCENE_WIN);
     EXPECT_EQ(press("Magic"), SCENE_MAGIC);
 }
@@ -251,7 +251,7 @@ TEST_F(FightResults, ACompleteAreaOpensTheNextOnceAndTheLastOpensNothing) {
 TEST_F(FightResults, ALossGrantsNothingAndLeadsOnAtOnce) {
     store().setInt("hero_experience", 25);
     for (const auto& [caption, scene] : {std::pair("Magic", SCENE_MAGIC),
-                                         {"Equipment", SCENE_HERO},
+                                         {"Hero", SCENE_HERO},
                                          {"Tap to continue", SCENE_LEVEL}}) {
         open(SCENE_FAIL, {0, 105, 1, 7, 4});
         EXPECT_TRUE(shows(byFrame("game_prople_bg104.png")));

@@ -39,6 +39,15 @@ return_closed_the_dialog() {
     ! find_window "Stormhollow message" >/dev/null
 }
 
+# The latest stretch of what the game has sent to its speakers, which are a file here.
+is_sounding() {
+    (($(tail -c 65536 "$scratch/sound" 2>/dev/null | tr -d '\0' | wc -c) > 0))
+}
+
+is_silent() {
+    ! is_sounding
+}
+
 refuses "no display" env -u DISPLAY XDG_RUNTIME_DIR="$scratch" "$game"
 refuses "no game content" "$game" --content "$scratch/nothing"
 
@@ -60,3 +69,14 @@ start_game
 eventually "the title asked for no date" logged "response code"
 stop_game
 (($(stored NOWeveryyear) >= year)) || fail "the stored year is $(stored NOWeveryyear)"
+
+echo "A minimised game falls silent, plays on when it is restored, and can be ended while hidden"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$scratch/sound start_game --date-url http://127.0.0.1:1/
+eventually "the title played no music" is_sounding
+xdotool windowunmap "$window"  # All that a window manager does to minimise it.
+eventually "the music went on while minimised" is_silent
+xdotool windowmap "$window"
+eventually "the music did not come back" is_sounding
+xdotool windowunmap "$window"
+eventually "the music went on when minimised again" is_silent
+stop_game
