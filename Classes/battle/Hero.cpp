@@ -46,8 +46,10 @@ HeroStats addEquip() {
             .critical = parts.fJieZhiBaoji + parts.fHeadBaoji + parts.fWuQiBaoji};
 }
 
+/// What the last fight left. It may lie above the maximum, until a gain brings it back.
 int carried(const char* key, int maximum) {
-    return truncateToInt(UserDefault::getFloatCfgByKey(key, static_cast<float>(maximum)));
+    const float stored = UserDefault::getFloatCfgByKey(key, static_cast<float>(maximum));
+    return std::clamp(truncateToInt(stored), 0, kLargestStat);
 }
 
 void soundHero() {
@@ -70,9 +72,9 @@ Hero::Hero(GameScene& battle) : Fighter(battle, TAG_BAR_HERO_BLOOD, TAG_BAR_HERO
     storeStats();
 
     // Without blood he could neither move nor fall, so he always brings a drop of it.
-    setiBloodProgress(std::max(carried(keys::kHeroBlood, iBloodTotal), 1));
-    setiHuJiaProgress(carried(keys::kHeroArmour, iHuJiaTotal));
-    setiMagicProgress(carried(keys::kHeroMana, iMagicTotal));
+    iBloodProgress = std::max(carried(keys::kHeroBlood, iBloodTotal), 1);
+    iHuJiaProgress = carried(keys::kHeroArmour, iHuJiaTotal);
+    iMagicProgress = carried(keys::kHeroMana, iMagicTotal);
 }
 
 bool Hero::inForce(int magic) {

@@ -22,6 +22,7 @@ namespace {
 constexpr int kSecond = 60;
 constexpr int kLongestFight = 1200 * kSecond;
 constexpr int kHeroLevel = 40;
+constexpr float kPlenty = 9999;
 /// A quick finger joins fifteen tiles a second.
 constexpr int kFramesPerTile = 4;
 constexpr int kAreaCount = 2 * kAreasPerPage;
@@ -70,8 +71,9 @@ public:
             UserDefault::saveIntCf(keys::kActiveSlot[slot],
                                    (number * kSlotCount + slot) % kMagicCount);
         }
+        // Well rested, so that no recovery is offered and the fight is long.
         for (const char* stat : {keys::kHeroBlood, keys::kHeroArmour, keys::kHeroMana}) {
-            UserDefault::saveFloatCf(stat, 1e6F);  // The fight cuts it down to the maximum.
+            UserDefault::saveFloatCf(stat, kPlenty);
         }
         watch_ = {};
         manager().runSceneWithID(SCENE_GAME, false, area, 1, difficulty);

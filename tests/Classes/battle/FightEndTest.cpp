@@ -250,16 +250,16 @@ TEST_F(FightEnd, ThePauseHoldsTheBoardSwitchesTheSoundAndRetreats) {
 
 class Recovery : public BattleScenario {};
 
-TEST_F(Recovery, CarriedValuesOutOfRangeAreBroughtIntoIt) {
+TEST_F(Recovery, CarriedValuesAreKeptButNeverStartTheHeroDead) {
     for (const float stored : {9999.0f, -9999.0f}) {
         for (const char* key : {keys::kHeroBlood, keys::kHeroArmour, keys::kHeroMana}) {
             store().setFloat(key, stored);
         }
         enter(102, 1);
         const auto hero = view().hero;
-        EXPECT_EQ(hero.blood.value, stored > 0 ? hero.blood.maximum : 1);
-        EXPECT_EQ(hero.armour.value, stored > 0 ? hero.armour.maximum : 0);
-        EXPECT_EQ(hero.mana.value, stored > 0 ? hero.mana.maximum : 0);
+        EXPECT_EQ(hero.blood.value, stored > 0 ? 9999 : 1);
+        EXPECT_EQ(hero.armour.value, stored > 0 ? 9999 : 0);
+        EXPECT_EQ(hero.mana.value, stored > 0 ? 9999 : 0);
     }
 }
 
