@@ -53,8 +53,7 @@ struct Reading {
 class DamagedContent : public PlayTestInParts {
 protected:
     DamagedContent() {
-        fs::copy(options.contentFolder, content_.path(), fs::copy_options::recursive);
-        options.contentFolder = content_.path();
+        useLightContent();
         prepareSave(Save::Late);
     }
 
@@ -67,7 +66,7 @@ protected:
         readings.push_back({"ja", screen.visits.front(), {}});
         Files known;
         for (Reading& reading : readings) {
-            reading.files = filesOpenedBy(content_.path(), [&] { play(reading); });
+            reading.files = filesOpenedBy(options.contentFolder, [&] { play(reading); });
             std::erase_if(reading.files,
                           [&](const auto& file) { return !known.insert(file).second; });
         }
@@ -90,13 +89,14 @@ protected:
 
     /// Half a font or half a sound may still be of use. All other damage must be reported.
     void damage(const std::string& file, const std::function<void()>& work) {
-        const fs::path path = content_.path() / file;
-        const std::string bytes = readFile(path);
+        const fs::path path = options.contentFolder / file;
+        const std::string before = readFile(path);
+        const std::string real = readFile(builtContentFolder() / file);
         for (const bool missing : {true, false}) {
             std::cout << file << (missing ? " missing" : " cut short") << std::endl;
             fs::remove(path);
             if (!missing) {
-                writeFile(path, bytes.substr(0, bytes.size() / 2));
+                writeFile(path, real.substr(0, real.size() / 2));
             }
             work();
             const std::vector<std::string> faults = engine::takeFaults();
@@ -105,14 +105,14 @@ protected:
                 EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(file)));
             }
         }
-        writeFile(path, bytes);
+        writeFile(path, before);
     }
 
     Files everyFile() const {
         Files files;
-        for (const auto& entry : fs::recursive_directory_iterator(content_.path())) {
+        for (const auto& entry : fs::recursive_directory_iterator(options.contentFolder)) {
             if (entry.is_regular_file()) {
-                files.insert(entry.path().lexically_relative(content_.path()));
+                files.insert(entry.path().lexically_relative(options.contentFolder));
             }
         }
         return files;
@@ -126,8 +126,6 @@ private:
         reading.visit(device);
         device.game().draw();
     }
-
-    TemporaryFolder content_;
 };
 
 TEST_F(DamagedContent, GivesAFaultOnTheMap) {

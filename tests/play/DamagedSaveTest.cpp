@@ -1,7 +1,6 @@
 /// Each stored value far out of range, or of another type, on every screen.
 #include <climits>
 #include <cmath>
-#include <regex>
 
 #include "tests/play/PlayTest.h"
 #include "tests/play/Visits.h"
@@ -50,15 +49,17 @@ void visitEveryScreen(Device& device) {
 class DamagedSave : public PlayTestInParts {
 protected:
     DamagedSave() {
+        useLightContent();
         prepareSave(Save::Late);
         const TemporaryFolder copy;
         Device device(onCopyOfSave(copy));
         for (const Screen& screen : everyScreen()) {
             screen.visits.front()(device);
         }
-        const std::regex number("[0-9]+");
         for (const auto& [key, value] : device.store().values()) {
-            Family& family = families[std::regex_replace(key, number, "N")];
+            std::string name = key;
+            std::erase_if(name, [](char letter) { return letter >= '0' && letter <= '9'; });
+            Family& family = families[name];
             family.keys.push_back(key);
             family.sound = value;
         }

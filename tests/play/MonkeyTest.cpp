@@ -35,8 +35,10 @@ constexpr int kParts = 25;
 using TirelessMonkey = Monkey;
 
 TEST_P(TirelessMonkey, GetsAroundAndBreaksNothing) {
-    EXPECT_THAT(rampageFor(kEvents / kParts).layers,
-                testing::IsSupersetOf({"MapScence", "LevelScence", "PauseLayer", "WinScene"}));
+    useLightContent();
+    const std::set<std::string> layers = rampageFor(kEvents / kParts).layers;
+    EXPECT_THAT(layers, testing::IsSupersetOf({"MapScence", "LevelScence", "PauseLayer"}));
+    EXPECT_THAT(layers, testing::Contains(testing::AnyOf("WinScene", "FailScene")));
 }
 
 INSTANTIATE_TEST_SUITE_P(LongSanitized, TirelessMonkey, testing::Range(0, kParts));

@@ -36,9 +36,28 @@ protected:
         monkey::prepare(device, save);
     }
 
+    /// Has the game read a private copy of the content in which every large picture is a small one.
+    /// Loading them is most of what a change of screen costs under the sanitizers, and the game
+    /// takes no measure from them: a frame's size is in its sheet's list.
+    void useLightContent() {
+        namespace fs = std::filesystem;
+        constexpr std::uintmax_t kLargeFile = 32'000;
+        options.contentFolder = content_.path();
+        fs::copy(builtContentFolder(), content_.path(), fs::copy_options::recursive);
+        for (const auto& entry : fs::directory_iterator(builtContentFolder())) {
+            const fs::path name = entry.path().filename();
+            if ((name.extension() == ".png" || name.extension() == ".ccz") &&
+                entry.file_size() > kLargeFile) {
+                fs::copy_file(content_.path() / "img_sortdot1.png", content_.path() / name,
+                              fs::copy_options::overwrite_existing);
+            }
+        }
+    }
+
     GameOptions options;
 
 private:
+    TemporaryFolder content_;
     TemporaryFolder save_;
     LocalServer dateService_{"2031-04-05"};
 };

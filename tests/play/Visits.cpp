@@ -115,7 +115,10 @@ void visitDungeons(Device& device, int freeRuns) {
     scrollThrough(device);
     open(device, SCENE_FUBEN);
     tap(device, kFirstRow);
-    tapTagged(device, TAG_FUBEN_TASK);
+    for (const Vec2& task : tagged(device.scene(), TAG_FUBEN_TASK)) {
+        device.tap(task);
+    }
+    device.wait(1);  // The fight has its own visits, and need not load.
 }
 
 /// Upgrades each part that comes into view.
@@ -136,7 +139,9 @@ void visitHero(Device& device) {
 void visitMagics(Device& device, MAGIC_KIND kind) {
     open(device, SCENE_MAGIC, {kind, 1});
     for (int magic = 0; magic < kMagicCount; ++magic) {
-        tap(device, shown<MagicTreeLayer>(device.scene()).at(0)->positionOf(magic));
+        for (const MagicTreeLayer* tree : shown<MagicTreeLayer>(device.scene())) {
+            tap(device, tree->positionOf(magic));
+        }
         if (Node* dialog = topDialog(device.scene())) {
             for (const Vec2& place : things(*dialog)) {
                 hold(device, place);
@@ -277,7 +282,7 @@ Visit after(const std::vector<std::string>& keys, int value, const Visit& visit)
 }
 
 std::vector<Visit> areaVisits() {
-    std::vector<Visit> visits = {with(visitArea, 208)};
+    std::vector<Visit> visits = {with(visitArea, 202)};
     for (const int area : areaTags()) {
         visits.push_back(with(visitArea, area));
     }

@@ -5,6 +5,7 @@
 #include <array>
 #include <climits>
 
+#include "Classes/battle/GameScene.h"
 #include "Classes/comm/GameManager.h"
 #include "engine/core/Log.h"
 #include "tools/monkey/PlainPlayer.h"
@@ -17,6 +18,7 @@ namespace {
 
 /// Long enough for several fights in between.
 constexpr int kEventsPerSearch = 500;
+constexpr int kEventsPerSpell = 130;
 /// Drawing costs as much as a hundred frames of logic.
 constexpr int kEventsPerDrawing = 40;
 /// After an event. With none, the next one falls into the same frame.
@@ -113,6 +115,13 @@ const Event& anyEvent(Device& device) {
     return *event;
 }
 
+/// The monkey alone would seldom last through a fight, and so never meet what follows a win.
+void playToTheEnd(Device& device) {
+    constexpr int kMostMoves = 300;
+    playUntil(device, Goal::Onward, kMostMoves,
+              [] { return !GameScene::loaded() || GameScene::loaded()->isDecided(); });
+}
+
 void expectAllWell(const Device& device) {
     if (const std::vector<std::string> faults = engine::takeFaults(); !faults.empty()) {
         throw std::runtime_error(fmt::format("The game reported {}", faults));
@@ -142,6 +151,8 @@ void rampage(Device& device, int events) {
             doAnything(device);
             if (event % kEventsPerSearch == 0 || event == events) {
                 findWayOn(device);
+            } else if (event % kEventsPerSpell == 0) {
+                playToTheEnd(device);
             }
             expectAllWell(device);
         } catch (const std::runtime_error& error) {

@@ -14,6 +14,7 @@ namespace {
 constexpr int kSecondArea = kFirstArea + 1;
 /// The last of the second area's entries that has a guide or a tutorial.
 constexpr int kLastGuidedEntry = 6;
+constexpr int kLateAreas = 6;
 
 /// Everything before the entry is done, and the road is open from there to the next fight.
 void storeRoad(Store& store, int lastArea, int openEntry, int stars) {
@@ -47,9 +48,9 @@ void storeHero(Store& store, int level, int equipmentLevel, int coins, int diamo
     store.setInt(keys::kDiamonds, diamonds);
 }
 
-void storeLateGame(Store& store) {
-    storeRoad(store, areaTags().back(), 1, kStarsPerFight);
-    storeHero(store, 47, 38, 400'000, 2'000);
+void storeLateGame(Store& store, int area) {
+    storeRoad(store, area, 1, kStarsPerFight);
+    storeHero(store, 48, 46, 400'000, 2'000);
     store.setBool(keys::kHeroNewLook, true);
     for (int magic = 0; magic < kMagicCount; ++magic) {
         store.setInt(keys::activeMagicLevel(magic),
@@ -75,9 +76,9 @@ void prepare(Device& device, Save save) {
     Store& store = device.store();
     if (const Store::Transaction oneSave(store); save == Save::Early) {
         storeRoad(store, kSecondArea, 1 + device.roll(kLastGuidedEntry), 1);
-        storeHero(store, 5, 2, 900, 10);
+        storeHero(store, 7, 5, 900, 10);
     } else if (save == Save::Late) {
-        storeLateGame(store);
+        storeLateGame(store, areaTags().back() - device.roll(kLateAreas));
         const int first = device.roll(kMagicCount);
         for (int slot = 0; slot < kSlotCount; ++slot) {
             store.setInt(keys::kActiveSlot.at(slot), (first + slot) % kMagicCount);

@@ -10,7 +10,7 @@ namespace monkey {
 enum class Save {
     Fresh,
     Early,  ///< somewhere in the second area, among its guides
-    Late,   ///< at the gate of the last area, with every magic and money to spend
+    Late,   ///< at the gate of one of the last areas, with every magic and money to spend
 };
 
 /// Brings an empty save to that point, and relaunches the game on it.
