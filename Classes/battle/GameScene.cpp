@@ -52,6 +52,10 @@ BattleTutorial& GameScene::tutorial() const {
 
 void GameScene::onEnter() {
     listenToTouches(kTouchPriority);
+    initPopAD();
+}
+
+void GameScene::initPopAD() {
     javaPart::genPopAD();
 }
 

@@ -105,6 +105,8 @@ private:
     using Tiles = std::vector<engine::Ref<EleSprite>>;
 
     // GameScene.cpp: time and state.
+    /// Has the Java part prepare an advertisement for the end of the fight.
+    static void initPopAD();
     void updateEle(float seconds);
     /// A knock-out and the fight's end outrank the states of a move.
     void enterState(GAME_STATE state);
@@ -114,6 +116,7 @@ private:
     void lodingRES();
     void initProgressAndBg();
     void initMenu();
+    void initJiNeng();
 
     // GameSceneRecovery.cpp
     bool needsRecovery() const;
@@ -171,6 +174,7 @@ private:
     void applyCurseBursts();
     bool applyGain(ELE_NAME kind);
     void kuangnuHit();
+    void kuangnuHitEnd(int damage);
     void regenerate();
     /// To the strike, the monster, or a knock-out that has waited for the move.
     void handOver(bool isSwordRound);

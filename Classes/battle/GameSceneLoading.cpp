@@ -131,6 +131,7 @@ void GameScene::lodingRES() {
 
     initProgressAndBg();
     initMenu();
+    initJiNeng();
     initEle();
     if (!needsRecovery()) {
         tutorial().begin();
@@ -173,7 +174,9 @@ void GameScene::initMenu() {
     // The first area and the dungeons, whose numbers lie below it, keep the drawer closed.
     drawer_ = std::make_unique<ItemDrawer>(*this, *menu, press, fight_.iLevel <= kFirstArea);
     countdowns_ = std::make_unique<Countdowns>(*this, pause->x(), boss_->stats());
+}
 
+void GameScene::initJiNeng() {
     SkillSet slotted = SkillSet::stored();
     tutorial().prepareSkills(slotted);
     skills_ = std::make_unique<SkillBar>(*this, slotted, fight_.bFuben);

@@ -158,9 +158,11 @@ void GameScene::kuangnuHit() {
     }
     blowEffects::berserkStrike(*this, hero_->position(), boss_->position());
     tutorial().berserkStrikeAimed();
-    whileBothStand(kBerserkStrikeSeconds, [this, damage = *damage] {
-        boss_->bossHittedAnim();
-        boss_->bossHited(damage);
-        tutorial().monsterStruck();
-    });
+    whileBothStand(kBerserkStrikeSeconds, [this, damage = *damage] { kuangnuHitEnd(damage); });
+}
+
+void GameScene::kuangnuHitEnd(int damage) {
+    boss_->bossHittedAnim();
+    boss_->bossHited(damage);
+    tutorial().monsterStruck();
 }

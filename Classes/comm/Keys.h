@@ -90,7 +90,7 @@ inline constexpr const char* kFirstWinPending = "firsttt";
 inline constexpr const char* kLevelTwoHelp = "leveltwohelp";
 inline constexpr const char* kLevelThreeHelp = "levelthreehelp";
 inline constexpr const char* kLevelFourHelp = "levelforehelp";
-inline constexpr const char* kBerserkTeach = "helpzJinengkuangnuTeach";
+inline constexpr const char* USET_KEY_HELP_KUANGNU_TEACH = "helpzJinengkuangnuTeach";
 inline constexpr const char* kBerserkTaught = "helpzJinengkuangnuTeachbefore";
 
 // Guides across the screens: a bool while one runs, and for some an int step.

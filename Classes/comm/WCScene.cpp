@@ -95,7 +95,7 @@ void resetGuides() {
     }
     clearFlags({keys::kLevelTwoHelp, keys::kLevelThreeHelp, keys::kLevelFourHelp,
                 keys::kRecoveryGuide, keys::kChestGuide, keys::kEquipGuide, keys::kMagicGuide,
-                keys::kBerserkGuide, keys::kBerserkTeach, keys::kAreaJustOpened});
+                keys::kBerserkGuide, keys::USET_KEY_HELP_KUANGNU_TEACH, keys::kAreaJustOpened});
     UserDefault::saveIntCf(keys::kMagicGuideStep, kStepNotStarted);
     UserDefault::saveIntCf(keys::kBerserkGuideStep, kStepNotStarted);
 }

@@ -227,7 +227,7 @@ void LevelScence::doMenu(MenuItem& item) {
 
 void LevelScence::pressBack() {
     if (anySet({keys::kIsThird, keys::kRecoveryGuide, keys::kChestGuide, keys::kEquipGuide,
-                keys::kBerserkTeach})) {
+                keys::USET_KEY_HELP_KUANGNU_TEACH})) {
         return;
     }
     playEffect(sounds::kButton);
@@ -251,8 +251,8 @@ void LevelScence::back() const {
 
 void LevelScence::pressHero() const {
     const bool giftUnfinished = isFlagSet(keys::kEquipGuide) && iZhuangbeiStep != kGiftAccepted;
-    if (!giftUnfinished &&
-        !anySet({keys::kIsSecond, keys::kRecoveryGuide, keys::kChestGuide, keys::kBerserkTeach})) {
+    if (!giftUnfinished && !anySet({keys::kIsSecond, keys::kRecoveryGuide, keys::kChestGuide,
+                                    keys::USET_KEY_HELP_KUANGNU_TEACH})) {
         GameManager::sharedGameManager()->runSceneWithID(SCENE_HERO, false);
     }
 }

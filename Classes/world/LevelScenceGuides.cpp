@@ -87,7 +87,7 @@ void LevelScence::armGuide(const LevelSprite& marker) {
     } else if (is(LEVEL_ENTRY_HUIFU, kFirstArea) && !isFlagSet(keys::kRecoveryGuideDone)) {
         arm(keys::kRecoveryGuide);
     } else if (is(LEVEL_ENTRY_NORMAL, kSecondArea) && marker.iIndex == kBerserkEntry) {
-        arm(keys::kBerserkTeach);
+        arm(keys::USET_KEY_HELP_KUANGNU_TEACH);
     }
 }
 
@@ -102,7 +102,7 @@ void LevelScence::showGuides() {
         bangzhuBaoxiang(entry);
     } else if (isFlagSet(keys::kEquipGuide)) {
         bangzhuZhuangbei(entry);
-    } else if (isFlagSet(keys::kBerserkTeach)) {
+    } else if (isFlagSet(keys::USET_KEY_HELP_KUANGNU_TEACH)) {
         bangzhukuangnu(entry);
     }
 }
@@ -148,14 +148,14 @@ void LevelScence::showWayBack() {
 
 bool LevelScence::isGuiding() {
     return anySet({keys::kIsSecond, keys::kIsThird, keys::kRecoveryGuide, keys::kChestGuide,
-                   keys::kEquipGuide, keys::kBerserkTeach});
+                   keys::kEquipGuide, keys::USET_KEY_HELP_KUANGNU_TEACH});
 }
 
 bool LevelScence::guideAllowsTouch(Vec2 point) const {
     if (isFlagSet(keys::kRecoveryGuide)) {
         return isStrictlyWithin(point, {fHelpX, fHelpY}, kStationReach);
     }
-    return anySet({keys::kChestGuide, keys::kEquipGuide, keys::kBerserkTeach}) &&
+    return anySet({keys::kChestGuide, keys::kEquipGuide, keys::USET_KEY_HELP_KUANGNU_TEACH}) &&
            iBaoxiangStep == 0 && isStrictlyWithin(point, {fHelpX, fHelpY}, kEntryReach);
 }
 

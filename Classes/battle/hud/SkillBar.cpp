@@ -37,7 +37,9 @@ Vec2 addSocket(Node& battle, int slot) {
 
 SkillSet::Skill SkillSet::skill(int magic) {
     const MagicTable table(ZHUDONG_SCENE);
-    auto row = table.row(magic, std::max(magicLevel(ZHUDONG_SCENE, magic), 1));
+    const int level = UserDefault::getIntCfgByKey(keys::activeMagicLevel(magic));
+    const bool inTable = level > 0 && level == magicLevel(ZHUDONG_SCENE, magic);
+    auto row = inTable ? table.row(magic, level) : std::nullopt;
     if (!row) {
         row = table.row(magic, 1);
     }

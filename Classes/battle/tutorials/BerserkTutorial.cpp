@@ -27,7 +27,8 @@ constexpr float kCastingSeconds = 1.3f;
 
 class BerserkTutorial final : public GuidedTutorial {
 public:
-    explicit BerserkTutorial(GameScene& battle) : GuidedTutorial(battle, keys::kBerserkTeach) {}
+    explicit BerserkTutorial(GameScene& battle)
+        : GuidedTutorial(battle, keys::USET_KEY_HELP_KUANGNU_TEACH) {}
 
     bool allowsRecovery() const override { return false; }
 
@@ -127,7 +128,7 @@ private:
 std::unique_ptr<BattleTutorial> tutorials::berserk(GameScene& battle) {
     if (SkillSet::stored().slots[kTaughtSlot].magic == SLOT_EMPTY ||
         SkillSet::skill(HERO_ZHUDONG_KUANGNU).cost > battle.hero().mana().maximum) {
-        UserDefault::saveBoolCf(keys::kBerserkTeach, false);
+        UserDefault::saveBoolCf(keys::USET_KEY_HELP_KUANGNU_TEACH, false);
         return nullptr;
     }
     return std::make_unique<BerserkTutorial>(battle);

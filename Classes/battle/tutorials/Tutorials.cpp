@@ -28,10 +28,12 @@ std::unique_ptr<BattleTutorial> choose(GameScene& battle) {
         const char* flag;
         std::unique_ptr<BattleTutorial> (*make)(GameScene&);
     };
-    constexpr Pending kInOrder[] = {
-        {keys::kIsFirst, firstFight},   {keys::kLevelTwoHelp, mana},
-        {keys::kLevelThreeHelp, items}, {keys::kLevelFourHelp, defusing},
-        {keys::kBerserkTeach, berserk}, {keys::kIsFirstOver, firstFight}};
+    constexpr Pending kInOrder[] = {{keys::kIsFirst, firstFight},
+                                    {keys::kLevelTwoHelp, mana},
+                                    {keys::kLevelThreeHelp, items},
+                                    {keys::kLevelFourHelp, defusing},
+                                    {keys::USET_KEY_HELP_KUANGNU_TEACH, berserk},
+                                    {keys::kIsFirstOver, firstFight}};
     for (const Pending& pending : kInOrder) {
         if (isFlagSet(pending.flag)) {
             return pending.make(battle);

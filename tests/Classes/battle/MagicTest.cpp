@@ -129,6 +129,18 @@ TEST_F(Magics, BerserkStrikesOnlyAfterALinkThatGainsSomething) {
     EXPECT_EQ(dealt(), hero.hit * (4 + 1));
 }
 
+TEST_F(Magics, ABerserkStrikeAtAFallenMonsterSparesTheNext) {
+    makeVeteran();
+    slot(0, HERO_ZHUDONG_KUANGNU);
+    fight({.blood = 5}, DIFF_HARD);
+    cast(HERO_ZHUDONG_KUANGNU);
+    settle();
+    play(SNAME_ELE_JIAN);
+    stepSeconds(2);
+    EXPECT_EQ(view().monstersLeft, 2);
+    EXPECT_TRUE(view().boss.blood.isFull());
+}
+
 TEST_F(Magics, TheAfterimageAndTheWarGodKeepBlowsOff) {
     open(HERO_ZHUDONG_CANYING, {.attackEvery = 1});
     play(SNAME_ELE_LAN);
@@ -159,6 +171,10 @@ TEST_F(Magics, OddSlotsAndLevelsAreTakenSafely) {
     cast(HERO_ZHUDONG_BAONU);
     settle();
     EXPECT_EQ(view().round, 1);
+
+    store().setInt(keys::activeMagicLevel(HERO_ZHUDONG_BAONU), kMaxMagicLevel + 1);
+    EXPECT_EQ(SkillSet::skill(HERO_ZHUDONG_BAONU).cost,
+              JiNeng::getJiNeng()->iZhudongMagic[HERO_ZHUDONG_BAONU]);
 }
 
 TEST_F(Magics, EveryExplanationFitsInEveryLanguage) {
@@ -218,6 +234,16 @@ TEST_F(Items, TakeEveryTileOfTheirKindAsOneLink) {
     EXPECT_EQ(hero.mana().value, linkGain(hero.mana().maximum, 6));
     EXPECT_THAT((view().boss.blood.maximum - view().boss.blood.value) / view().hero.hit,
                 AnyOf(6, 12));
+}
+
+TEST_F(Items, TheDrawerStartsOpenBeyondTheFirstAreaAndClosesAfterAMove) {
+    enter(100, 1);
+    EXPECT_FALSE(shows(byTag(TAG_ITEM_BADGE)));
+    fight();
+    EXPECT_TRUE(shows(byTag(TAG_ITEM_BADGE)));
+    play(SNAME_ELE_LAN);
+    EXPECT_FALSE(shows(byTag(TAG_ITEM_BADGE)));
+    EXPECT_NEAR(find(byTag(TAG_ITEM_REPLAY)).x(), 0, 0.01);
 }
 
 TEST_F(Items, OneThatFindsNoTileCostsNothing) {

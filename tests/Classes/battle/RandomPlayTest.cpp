@@ -144,7 +144,7 @@ TEST_P(RandomPlay, NoTutorialTrapsAHastyPlayer) {
     store().setInt(keys::kEquipLevel[EQUIP_WUQI], 1);
     slot(1, HERO_ZHUDONG_KUANGNU);
     for (const char* flag : {keys::kIsFirst, keys::kLevelTwoHelp, keys::kLevelThreeHelp,
-                             keys::kLevelFourHelp, keys::kBerserkTeach}) {
+                             keys::kLevelFourHelp, keys::USET_KEY_HELP_KUANGNU_TEACH}) {
         SCOPED_TRACE(flag);
         store().setBool(flag, true);
         enter(kArea, kEntry, DIFF_HELL);

@@ -76,7 +76,7 @@ public:
 
     void enterBerserkFight() {
         store().setInt(keys::kHeroLevel, 5);
-        store().setBool(keys::kBerserkTeach, true);
+        store().setBool(keys::USET_KEY_HELP_KUANGNU_TEACH, true);
         enter(101, 6);
     }
 };
@@ -153,7 +153,7 @@ TEST_P(TutorialsIn, Berserk) {
     tapOn("helpkuangnu_game_3");
     EXPECT_FALSE(view().boss.armour.isFull());
     tapOn("helpkuangnu_game_4");
-    expectOver(keys::kBerserkTeach);
+    expectOver(keys::USET_KEY_HELP_KUANGNU_TEACH);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, TutorialsIn, testing::Values("en", "zh", "ja"),
@@ -204,6 +204,30 @@ TEST_F(Tutorials, DefusingIsTaughtEvenByAMonsterWithoutMagic) {
     teachDefusing();
 }
 
+TEST_F(Tutorials, TheTaughtFireReplacesWhateverItsTileCarried) {
+    setMonster({.magicEvery = 1}, 101, 1);
+    enterUnwon(101, 1);
+    tapOn("four_help_0");
+    battle().tileAt(kBesideChain).lock();
+    play(SNAME_ELE_LAN);
+    EXPECT_EQ(view().tiles[kBesideChain].iMagicType, MAGIC_TYPE_FIRE);
+    EXPECT_EQ(view().tiles[kBesideChain].countdown(), kFireRounds);
+    expectBoardAtRest();
+}
+
+TEST_F(Tutorials, ALinkFromOverTheBerserkButtonLeadsBackToItsLesson) {
+    slot(1, HERO_ZHUDONG_KUANGNU);
+    enterBerserkFight();
+    for (const int cell : {50, 44, 36}) {
+        battle().tileAt(cell).eleName = SNAME_ELE_DUN;
+    }
+    dragThrough({board::centre(50) - engine::Vec2{0, 30}, board::centre(44), board::centre(36)});
+    settle();
+    EXPECT_EQ(view().round, 1);
+    followHand();
+    read("helpkuangnu_game_2");
+}
+
 TEST_F(Tutorials, ABoardWithoutALinkIsDealtAnew) {
     setMonster({}, 100, 5);
     enterUnwon(100, 5);
@@ -225,10 +249,15 @@ TEST_F(Tutorials, AWonFightEndsItsTutorial) {
     EXPECT_EQ(store().getBool(keys::kLevelFourHelp), false);
 }
 
-TEST_F(Tutorials, WithoutASecondMagicTheBerserkFightIsAnOrdinaryOne) {
-    enterBerserkFight();
-    EXPECT_TRUE(view().hero.armour.isFull());
-    expectOver(keys::kBerserkTeach);
+TEST_F(Tutorials, WithoutASecondMagicOrTheManaForItTheBerserkFightIsAnOrdinaryOne) {
+    for (const int magic : std::array<int, 2>{SLOT_EMPTY, HERO_ZHUDONG_KUANGNU}) {
+        store().setInt(keys::kActiveSlot[1], magic);
+        store().setInt(keys::activeMagicLevel(HERO_ZHUDONG_KUANGNU),
+                       magic == SLOT_EMPTY ? 1 : kMaxMagicLevel);
+        enterBerserkFight();
+        EXPECT_TRUE(view().hero.armour.isFull());
+        expectOver(keys::USET_KEY_HELP_KUANGNU_TEACH);
+    }
 }
 
 }  // namespace
