@@ -19,6 +19,7 @@ namespace {
 /// A fight that is lost this often counts as a dead end.
 constexpr int kMostTries = 30;
 constexpr int kStationsSaved = 4;
+constexpr int kDefeatsBeforeTraining = 4;
 constexpr int kDefeatsBeforeResting = 2;
 
 /// After the first area of each pair, the bot goes back for every star of the second.
@@ -173,11 +174,27 @@ private:
     }
 
     void getBackOnFeet(int defeats) {
+        if (defeats >= kDefeatsBeforeTraining) {
+            train();
+        }
         if (defeats >= kDefeatsBeforeResting && !savedStations_.empty()) {
             useEntry(player_, savedStations_.back().first, savedStations_.back().second);
             savedStations_.pop_back();
         } else {
             earnRecovery();
+        }
+    }
+
+    /// Grows stronger on a try at the earliest fight that has not been won at hard.
+    void train() {
+        const auto open = chronicle_.fightsWhere([](const Fight& fight) {
+            return fight.isOnRoad() && starsOf(stateOf(fight.area, fight.entry)) == DIFF_HARD;
+        });
+        if (!open.empty()) {
+            const Fight& old = open.front();
+            earnRecovery();
+            startFight(player_, old.area, old.entry, DIFF_HARD);
+            playAndLeave({.area = old.area, .entry = old.entry, .difficulty = DIFF_HARD});
         }
     }
 
