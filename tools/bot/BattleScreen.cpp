@@ -22,7 +22,7 @@ namespace {
 
 /// A fight that takes more actions than this is going nowhere.
 constexpr int kMostActions = 2000;
-/// Before each action, in seconds. A tutorial may need as long to bring up its next lesson.
+/// In seconds. The bot does not hurry while it is being taught.
 constexpr float kLessonPause = 0.5f;
 constexpr float kDrawerSeconds = 0.2f;
 

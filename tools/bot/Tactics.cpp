@@ -17,6 +17,13 @@ constexpr double kSwordsPerRound = 3;
 constexpr double kSwordsPerClearedTile = 0.25;
 constexpr int kMovesUnderTimedMagic = 3;
 constexpr double kDecisive = 1e6;
+/// How keen the bot is on health, where 1 is a fair trade against damage.
+constexpr double kLeastCare = 0.02;
+constexpr double kMostCare = 1.3;
+constexpr double kCareInPeril = 3;
+/// A magic that would win at once must not make mana seem priceless.
+constexpr double kMostRoundsSavedByACast = 6;
+constexpr double kRageFactor = 1.3;
 
 /// Values moves by the damage that they deal. Health and mana count as the damage that they allow.
 class Judge {
@@ -76,7 +83,8 @@ private:
     /// Of one point: the more, the less of it there is for the blows still to come.
     double healthWorth() const {
         const double need = (threat() * roundsLeft() + turn_.fight.boss.hitMax) / health();
-        return pace() / threat() * std::clamp(need * need, 0.02, 1.3) * (isInPeril() ? 3 : 1);
+        const double care = std::clamp(need * need, kLeastCare, kMostCare);
+        return pace() / threat() * care * (isInPeril() ? kCareInPeril : 1);
     }
 
     /// Of one point, by the best magic that it helps to pay for.
@@ -84,7 +92,8 @@ private:
         double best = 0;
         for (const Turn::Skill& skill : turn_.skills) {
             if (hero_.mana.value < 2 * skill.cost && !turn_.magics.active[skill.magic]) {
-                best = std::max(best, (std::min(cast(skill), 6 * pace()) - pace()) / skill.cost);
+                const double worth = std::min(cast(skill), kMostRoundsSavedByACast * pace());
+                best = std::max(best, (worth - pace()) / skill.cost);
             }
         }
         return best;
@@ -106,7 +115,7 @@ private:
         const double berserk = berserkDamage(hero_.hit, tiles, magics).value_or(0);
         if (kind == SNAME_ELE_JIAN) {
             const Strike swords = strike(tiles, magics);
-            const double rage = magics.active[HERO_ZHUDONG_BAONU] ? 1.3 : 1;
+            const double rage = magics.active[HERO_ZHUDONG_BAONU] ? kRageFactor : 1;
             const double missing = hero_.blood.maximum - hero_.blood.value;
             const double stolen = swords.stolenBlood * (1 + turn_.critical);
             return (now ? blow(swords.damage + berserk) : swords.damage + berserk) * rage +
