@@ -19,6 +19,9 @@
 
 namespace {
 
+/// A signal to quit does not end the wait for an event, so a minimised game looks this often.
+constexpr int kBackgroundWaitMs = 250;
+
 std::unique_ptr<engine::HttpTransport> dateTransport(const Settings& settings) {
     if (settings.dateUrl.empty()) {
         return std::make_unique<LocalDateService>();
@@ -57,7 +60,7 @@ public:
         while (!director_.hasEnded()) {
             handleEvents();
             if (director_.isInBackground()) {
-                SDL_WaitEvent(nullptr);
+                SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
                 pacer.restart();
                 continue;
             }

@@ -80,11 +80,11 @@ TEST_F(Shop, EveryItemPurchaseGoesToTheItemPressedLast) {
     EXPECT_EQ(wallet::stock(ITEM_LAN), 23);
     EXPECT_EQ(findAll(byText("Have 23")).size(), 1);
 
-    buy("Refresh ×10");
+    buy("Shuffle ×10");
     tap(byText("Treasure"));
     native("payBackDaoju");
     step();
-    EXPECT_FALSE(shows(byText("Refresh ×10")));
+    EXPECT_FALSE(shows(byText("Shuffle ×10")));
     tap(byText("Items"));
     step();
     EXPECT_EQ(wallet::stock(ITEM_REPLAY), 13);

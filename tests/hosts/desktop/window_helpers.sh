@@ -38,8 +38,13 @@ start_game() {
     window=$(eventually "no window opened" find_window Stormhollow)
 }
 
+has_ended() {
+    ! kill -0 "$pid" 2>/dev/null
+}
+
 stop_game() {
     kill -TERM "$pid"
+    eventually "the game did not end when asked to" has_ended
     wait "$pid" || fail "the game did not end cleanly when asked to"
 }
 

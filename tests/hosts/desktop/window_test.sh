@@ -18,7 +18,7 @@ press() {
 
 escape_has_quit() {
     press "$window" Escape || true
-    ! kill -0 "$pid" 2>/dev/null
+    has_ended
 }
 
 quit_by_escape() {
