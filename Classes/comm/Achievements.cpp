@@ -47,7 +47,7 @@ int state(ACHIEVE_ID id) {
 }
 
 int progress(ACHIEVE_ID id) {
-    return UserDefault::getIntCfgByKey(keys::achievementProgress(id));
+    return std::clamp(UserDefault::getIntCfgByKey(keys::achievementProgress(id)), 0, goal(id));
 }
 
 int goal(ACHIEVE_ID id) {

@@ -89,6 +89,7 @@ ResultScreen::SummaryRow ResultScreen::addRow(const char* titleName, int value, 
     Label* label =
         addLabel(*this, std::to_string(value), kValueStyle, {width() * 2 / 3, title->y()});
     label->setAnchor({0, 0.5f});
+    shrinkToWidth(*label, width() - label->x());
     return {title, label};
 }
 

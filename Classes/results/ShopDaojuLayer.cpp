@@ -21,11 +21,13 @@ constexpr int kItemsPerPurchase = 10;
 
 constexpr float kTopMargin = 20;
 constexpr float kRowGap = 30;
+constexpr float kStockWidth = 130;
 constexpr int kButtonZ = 3;
 
-std::string stockText(ITEM_TYPE item) {
-    return formatText(CommFunc::getLocalString("shop_have"),
-                      wallet::stock(item, wallet::kAssumedStock));
+void showStock(Label& label, ITEM_TYPE item) {
+    label.setText(formatText(CommFunc::getLocalString("shop_have"),
+                             wallet::stock(item, wallet::kAssumedStock)));
+    shrinkToWidth(label, kStockWidth);
 }
 
 }  // namespace
@@ -53,9 +55,10 @@ void ShopDaojuLayer::addOffer(ITEM_TYPE item, Menu& menu, float top) {
     const Vec2 buttonAt{centre.x, plate->bounds().y};
     addItem(menu, kButtonFrame, kButtonPressedFrame, buttonAt, item, doMenu);
     addShopPrice(*this, kItemPrice, buttonAt, 3, kButtonZ);
-    addLabel(*this, stockText(item), {22, colours::kAmber},
-             centre + Vec2(picture->width(), -picture->height() / 2), kButtonZ,
-             TAG_DAOJU_HAVE + item);
+    Label* stock = addLabel(*this, "", {22, colours::kAmber},
+                            centre + Vec2(picture->width(), -picture->height() / 2), kButtonZ,
+                            TAG_DAOJU_HAVE + item);
+    showStock(*stock, item);
 }
 
 void ShopDaojuLayer::doMenu(MenuItem& button) {
@@ -70,6 +73,6 @@ void ShopDaojuLayer::update(float /*seconds*/) {
     if (const int purchases = state.bDaojuBack.exchange(0); purchases > 0) {
         const ITEM_TYPE item = state.lastOrderedItem;
         wallet::addStock(item, purchases * kItemsPerPurchase, wallet::kAssumedStock);
-        child<Label>(TAG_DAOJU_HAVE + item)->setText(stockText(item));
+        showStock(*child<Label>(TAG_DAOJU_HAVE + item), item);
     }
 }

@@ -43,6 +43,7 @@ void visitEveryScreen(Device& device) {
     for (const Screen& screen : everyScreen()) {
         screen.visits.front()(device);
         EXPECT_THAT(device.sights.layers, testing::Contains(screen.layer));
+        EXPECT_THAT(std::exchange(device.sights.misfits, {}), testing::IsEmpty()) << screen.layer;
     }
 }
 
