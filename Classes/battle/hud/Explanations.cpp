@@ -54,10 +54,9 @@ void addStatusRow(const Sprite& panel, float y, const Status& status, float pict
     const float x = panel.bounds().x + 30;
     addSprite(layer, status.picture, {x, y})->setScale(pictureScale);
     const bool harmful = status.tag == TAG_HERO_XURUO || status.tag == TAG_BOSS_DIZZY;
-    Sprite* dot =
-        addSprite(layer, harmful ? "game_shuoming_red.png" : "game_shuoming_green.png", {});
-    placeLeftEdge(*dot, {x + 18, y});
-    placeAfter(*addLabel(layer, CommFunc::getLocalString(status.textKey), {14}), *dot, 2);
+    const char* dot = harmful ? "game_shuoming_red.png" : "game_shuoming_green.png";
+    placeLeftEdge(*addSprite(layer, dot, {}), {x + 18, y});
+    placeLeftEdge(*addLabel(layer, CommFunc::getLocalString(status.textKey), {14}), {x + 20, y});
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ const Status& statusOf(int tag) {
 void addIcon(Node& battle, int tag, const char* picture, Vec2 at, const IconLook& look) {
     Sprite* icon = addSprite(battle, picture, at, depth::kStatus, tag);
     icon->setScale(look.scale);
+    addSprite(*icon, "status_count.png", look.countPlace)
+        ->setScale(look.countSize / kMagicLook.countSize);
     addLabel(*icon, "", {look.countSize}, look.countPlace, depth::kStatus, kCountTag);
 }
 

@@ -53,6 +53,18 @@ public:
         link(kTwelveFlasks);
     }
 
+    void teachItems() {
+        enterUnwon(100, 5);
+        while (!shows(byTag(TAG_HELP_TEXTBOX))) {
+            playBest(SNAME_ELE_LAN);
+        }
+        for (const char* lesson : {"three_help_1", "three_help_2", "three_help_3"}) {
+            read(lesson);
+            followHand();
+        }
+        tapOn("three_help_6");
+    }
+
     void teachDefusing() {
         tapOn("four_help_0");
         for (int round = 0; round < 3; ++round) {
@@ -123,13 +135,7 @@ TEST_P(TutorialsIn, Mana) {
 }
 
 TEST_P(TutorialsIn, Items) {
-    enterUnwon(100, 5);
-    playBest(SNAME_ELE_LAN);
-    for (const char* lesson : {"three_help_1", "three_help_2", "three_help_3"}) {
-        read(lesson);
-        followHand();
-    }
-    tapOn("three_help_6");
+    teachItems();
     EXPECT_EQ(store().getInt(keys::kHeroExperience), 20);
     EXPECT_EQ(store().getInt(keys::kItemStock[ITEM_XUE]), 2);
     EXPECT_EQ(store().getInt(keys::kItemStock[ITEM_JIAN]), 2);
@@ -196,6 +202,18 @@ TEST_F(Tutorials, TheItemTutorialNeedsNoStock) {
     followHand();
     tapOn("three_help_6");
     expectOver(keys::kLevelThreeHelp);
+}
+
+TEST_F(Tutorials, TheItemTutorialsRewardRaisesALevelOnlyByTheTable) {
+    replaceContent("hero_experience.plist",
+                   "<plist><dict><key>level_1</key><string>1,15</string></dict></plist>");
+    setMonster({.attackEvery = 1}, 100, 5);
+    for (const int experience : {5, 25}) {  // the second time there is no row for the level
+        teachItems();
+        EXPECT_EQ(store().getInt(keys::kHeroLevel), 2);
+        EXPECT_EQ(store().getInt(keys::kHeroExperience), experience);
+    }
+    expectFault("level_2");
 }
 
 TEST_F(Tutorials, DefusingIsTaughtEvenByAMonsterWithoutMagic) {
