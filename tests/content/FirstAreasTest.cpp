@@ -102,8 +102,8 @@ TEST_F(FirstAreas, BothSidesOutliveEveryTutorial) {
     constexpr Lesson kLessons[] = {
         {100, 1, 3, 3, false},   // one link of three
         {100, 3, 3, 4, false},   // the searing sword
-        {100, 5, 3, 25, false},  // a free link, then every sword on the board
-        {101, 1, 4, 19, false},  // three free links
+        {100, 5, 3, 30, false},  // a free link, then every sword on the board
+        {101, 1, 4, 23, false},  // three free links
         {101, 6, 2, 10, true},   // a link and its berserk strike
     };
     for (const Lesson& lesson : kLessons) {
