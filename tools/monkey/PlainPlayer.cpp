@@ -140,6 +140,9 @@ void plainMove(Device& device, Goal goal) {
     Node& scene = device.scene();
     if (Node* dialog = topDialog(scene)) {
         tapAny(device, buttons(*dialog));
+    } else if (goal == Goal::Title && device.oneIn(10)) {
+        // One guide asks for its fight again after every retreat, and yields only to the key.
+        device.director().pressBack();
     } else if (!tagged(scene, TAG_HELP_TEXTBOX).empty() || !fingertips(scene).empty()) {
         followGuide(device);
     } else if (device.oneIn(10)) {
