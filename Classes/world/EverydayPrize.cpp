@@ -65,6 +65,7 @@ void acknowledge(int iWitch) {
 }  // namespace
 
 EverydayPrize::EverydayPrize() {
+    loadSheets({kSheet});
     addBackdrop(kBackdropOpacity);
     const float top =
         addSprite(*this, CommFunc::getLocalPngName("everyday_bg"), windowCentre())->bounds().top();

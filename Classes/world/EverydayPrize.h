@@ -14,6 +14,9 @@ enum PRIZE_STATE : int { PRIZE_LOCKED, PRIZE_TODAY, PRIZE_TAKEN };
 
 class EverydayPrize : public ModalLayer {
 public:
+    /// Large and seldom needed, so the box loads it itself; the title releases it.
+    static constexpr const char* kSheet = "everyday_layer_list_enja.plist";
+
     EverydayPrize();
 
 private:

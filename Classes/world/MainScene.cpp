@@ -22,9 +22,10 @@ using namespace engine;
 namespace {
 
 const std::initializer_list<std::string_view> kSheets = {
-    "main_scene_img.plist",    "main_scene_play_enja.plist", "btn_map_back.plist",
-    "equip_jinbi.plist",       "everyday_layer_list.plist",  "everyday_layer_list_enja.plist",
-    "success_scene_img.plist", "success_scene_img1.plist",   "btn_list.plist",
+    "main_scene_img.plist",      "main_scene_play_enja.plist",
+    "btn_map_back.plist",        "equip_jinbi.plist",
+    "everyday_layer_list.plist", "success_scene_img.plist",
+    "success_scene_img1.plist",  "btn_list.plist",
     "nomenoy_layer_list.plist"};
 
 constexpr int kMenuZ = 1;
@@ -68,6 +69,7 @@ void MainScene::onEnter() {
 void MainScene::onExit() {
     // Not in the destructor: a pending date request keeps this layer alive under later screens.
     releaseSheets(kSheets);
+    releaseSheets({EverydayPrize::kSheet});
 }
 
 void MainScene::update(float /*seconds*/) {

@@ -17,6 +17,10 @@ constexpr std::size_t kQuadsPerBatch = 4096;
 constexpr std::size_t kCornersPerQuad = 4;
 constexpr std::array<GLushort, 6> kQuadIndexes{0, 1, 2, 2, 1, 3};
 
+/// Without a graphics card, filtering doubles a pixel's cost. From this area on, a picture that
+/// lies exactly on the pixels is worth a draw call of its own in which it is only copied.
+constexpr float kLeastCopiedArea = 128 * 128;
+
 enum Attribute : GLuint { kPosition, kTexel, kColour };
 
 constexpr const char* kVertexShader = R"(
@@ -196,21 +200,36 @@ void Renderer::fill(const Rect& target, const Transform& toWindow, const Paint& 
 
 void Renderer::addQuad(const Ref<Texture>& texture, const Corners& texels, const Rect& target,
                        const Transform& toWindow, const Paint& paint) {
-    if (paint.opacity <= 0 || intersection(apply(toWindow, target), clips_.back()).isEmpty()) {
+    const Rect box = apply(toWindow, target);
+    if (paint.opacity <= 0 || intersection(box, clips_.back()).isEmpty()) {
         return;
     }
-    if (texture != batchTexture_ || batch_.size() == kQuadsPerBatch * kCornersPerQuad) {
+    const Corners corners{apply(toWindow, target.origin()),
+                          apply(toWindow, Vec2{target.right(), target.y}),
+                          apply(toWindow, Vec2{target.x, target.top()}),
+                          apply(toWindow, Vec2{target.right(), target.top()})};
+    const bool copies = box.width * box.height >= kLeastCopiedArea && liesOnPixels(corners, texels);
+    if (texture != batchTexture_ || copies != batchCopies_ ||
+        batch_.size() == kQuadsPerBatch * kCornersPerQuad) {
         flush();
         batchTexture_ = texture;
+        batchCopies_ = copies;
     }
     batchBlends_ |= !texture->isOpaque() || paint.opacity < kOpaque || paint.additive;
 
-    const Corners corners{target.origin(), Vec2{target.right(), target.y},
-                          Vec2{target.x, target.top()}, Vec2{target.right(), target.top()}};
     const auto colour = vertexColour(paint);
     for (std::size_t i = 0; i < kCornersPerQuad; ++i) {
-        batch_.push_back({apply(toWindow, corners[i]), texels[i] / texture->size(), colour});
+        batch_.push_back({corners[i], texels[i] / texture->size(), colour});
     }
+}
+
+bool Renderer::liesOnPixels(const Corners& corners, const Corners& texels) const {
+    // Texels count downward. A plain copy shifts every corner alike, and by whole pixels.
+    const auto shift = [&](std::size_t corner) {
+        return corners[corner] * pixelsPerPoint() + texels[corner] * Vec2{-1, 1};
+    };
+    const Vec2 whole = glm::round(shift(0));
+    return shift(0) == whole && shift(1) == whole && shift(2) == whole;
 }
 
 void Renderer::flush() {
@@ -219,6 +238,9 @@ void Renderer::flush() {
     }
     batchBlends_ ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, batchTexture_->handle());
+    for (const GLenum direction : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glTexParameteri(GL_TEXTURE_2D, direction, batchCopies_ ? GL_NEAREST : GL_LINEAR);
+    }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(batch_).size_bytes()),
                  batch_.data(), GL_STREAM_DRAW);
     const std::size_t indexCount = batch_.size() / kCornersPerQuad * kQuadIndexes.size();

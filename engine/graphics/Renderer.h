@@ -61,6 +61,8 @@ private:
 
     void addQuad(const Ref<Texture>& texture, const Corners& texels, const Rect& target,
                  const Transform& toWindow, const Paint& paint);
+    /// Whether each texel of the quad falls on exactly one pixel.
+    bool liesOnPixels(const Corners& corners, const Corners& texels) const;
     void flush();
     void applyClip() const;
     void applyHoles() const;
@@ -80,6 +82,7 @@ private:
     std::vector<Vertex> batch_;
     Ref<Texture> batchTexture_;
     bool batchBlends_ = false;
+    bool batchCopies_ = false;
     int drawCalls_ = 0;
 };
 

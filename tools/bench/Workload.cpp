@@ -41,6 +41,7 @@ class TimedGame {
 public:
     explicit TimedGame(int drawEvery) : drawEvery_(drawEvery) {
         game_.step();
+        game_.draw();  // The start picture, which is part of the launch.
         UserDefault::saveBoolCf(keys::kIsFirst, false);
         UserDefault::saveBoolCf(keys::kFirstWinPending, false);
         UserDefault::saveIntCf(keys::kHeroLevel, kHeroLevel);

@@ -68,6 +68,15 @@ TEST_F(Drawing, BlendsByAlphaOpacityTintAndAddition) {
     expectNear({10, 120, 30});
 }
 
+TEST_F(Drawing, ALargePictureIsStillFilteredBetweenPixels) {
+    writeFile("large.png", png({"RB"}, kSide));
+    Sprite* sprite = scene->add(make<Sprite>(assets().picture("large.png")));
+    sprite->setX(5);
+    expectNear({0, 0, 255});
+    sprite->setX(5.5F);
+    expectNear({128, 0, 128});
+}
+
 TEST_F(Drawing, SixteenBitFormatsLoseWhatTheyMust) {
     scene->add(make<ColourLayer>(kBlue, kOpaque));
     assets().setPixelFormat(PixelFormat::RGBA4444);
