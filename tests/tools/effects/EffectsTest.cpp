@@ -51,7 +51,8 @@ TEST(Particles, TheEngineReadsWhatADescriptionSaysAndBadOnesAreReported) {
         gravity = 7)");
     bake::Plan plan(sources.path());
     const auto recipes = bakeEmitters(plan);
-    EXPECT_THAT(plan.errors().messages(), ElementsAre(HasSubstr("a.txt:10"), HasSubstr("a.txt:12")));
+    EXPECT_THAT(plan.errors().messages(),
+                ElementsAre(HasSubstr("a.txt:10"), HasSubstr("a.txt:12")));
     ASSERT_EQ(recipes.size(), 2);
 
     const engine::ParticleRecipe& glow = recipes.at("glow");
@@ -78,12 +79,12 @@ TEST(Particles, OnlyTheEmittersThatTheGameRemovesItselfAreEndless) {
             endless.push_back(name);
         }
     }
-    EXPECT_THAT(endless,
-                ElementsAre("lizi_ele_guang1.plist", "lizi_ele_guang2.plist",
-                            "lizi_ele_guang_xiaoquan.plist", "lizi_kulou_du.plist",
-                            "lizi_kulou_fire.plist", "lizi_kulou_ice.plist", "lizi_level_box.plist",
-                            "lizi_level_guan.plist", "lizi_level_huifu.plist", "lizi_main.plist",
-                            "lizi_win_scene_pro.plist"));
+    EXPECT_THAT(
+        endless,
+        ElementsAre("lizi_ele_guang1.plist", "lizi_ele_guang2.plist",
+                    "lizi_ele_guang_xiaoquan.plist", "lizi_kulou_du.plist", "lizi_kulou_fire.plist",
+                    "lizi_kulou_ice.plist", "lizi_level_box.plist", "lizi_level_guan.plist",
+                    "lizi_level_huifu.plist", "lizi_main.plist", "lizi_win_scene_pro.plist"));
 }
 
 TEST(FrameAnimations, EveryFrameShowsSomethingAndDiffersFromTheOneBefore) {

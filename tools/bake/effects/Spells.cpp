@@ -37,7 +37,8 @@ void faithGathers(Brush& brush, double t) {
 void faithFlies(Brush& brush, double /*t*/) {
     for (int line = -2; line <= 2; ++line) {
         const double outer = std::abs(line);
-        brush.paint(Glow::Storm, streak({-90 + 36 * outer, 17 * line}, {170 - 10 * outer, 19 * line}, 22 - 6 * outer));
+        brush.paint(Glow::Storm, streak({-90 + 36 * outer, 17 * line},
+                                        {170 - 10 * outer, 19 * line}, 22 - 6 * outer));
     }
 }
 
@@ -88,7 +89,8 @@ void armourBreaks(Brush& brush, double t) {
     during(t, 0, 0.55, [&](double u) {
         rays(brush, Glow::Fire, {centre, Point{60 + 70 * u}}, 16, u);
         sparks(brush, Glow::Holy, {centre, {130, 110}}, 12, 1 - u);
-        brush.stamp("prop-armour", centre, kSize * easeOut(progress(u, -0.2, 0.6)), 4 * wave(2.5 * u));
+        brush.stamp("prop-armour", centre, kSize * easeOut(progress(u, -0.2, 0.6)),
+                    4 * wave(2.5 * u));
         during(u, 0.55, 1, [&](double v) {
             brush.paint(Glow::Fire, bolt(centre - Point{0, 54}, centre + Point{0, 54}, 22 * v, 2));
         });
