@@ -2,7 +2,10 @@
 /// the `Director` lives.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "engine/core/Calendar.h"
 
 namespace engine {
 
@@ -17,6 +20,8 @@ struct Services {
     std::string language = "en";
     /// Where the date service answers.
     std::string dateUrl;
+    /// The device's local date, the only clock that the game reads.
+    std::function<CalendarDay()> today = systemToday;
     Store* store = nullptr;
     AudioOutput* audio = nullptr;
     HttpTransport* http = nullptr;

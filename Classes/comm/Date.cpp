@@ -1,17 +1,14 @@
 #include "Classes/comm/Date.h"
 
-#include <ctime>
-
 #include "Classes/comm/CommFunc.h"
 #include "Classes/comm/UserDefault.h"
+#include "engine/Services.h"
 
 namespace {
 
 Date deviceDate() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    const engine::CalendarDay day = engine::services().today();
+    return {day.year, day.month, day.day};
 }
 
 }  // namespace

@@ -1,15 +1,16 @@
 #include "hosts/desktop/LocalDateService.h"
 
-#include <fmt/chrono.h>
+#include <fmt/core.h>
 
-#include <ctime>
+#include "engine/core/Calendar.h"
 
 namespace {
 
 constexpr int kStatusOk = 200;
 
 std::string today() {
-    return fmt::format("{:%Y-%m-%d}", fmt::localtime(std::time(nullptr)));
+    const engine::CalendarDay day = engine::systemToday();
+    return fmt::format("{}-{:02}-{:02}", day.year, day.month, day.day);
 }
 
 }  // namespace

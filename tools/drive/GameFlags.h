@@ -2,6 +2,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 
 #include "tools/drive/HeadlessGame.h"
 
@@ -12,4 +13,17 @@ inline void addGameFlags(CLI::App& app, GameOptions& options) {
         ->check(CLI::IsMember({"en", "zh", "ja"}));
     app.add_option("--seed", options.seed, "Seed of the random source (default: 1)");
     app.add_option("--date-url", options.dateUrl, "Date service (default: the request fails)");
+    app.add_option_function<std::string>(
+        "--today",
+        [&options](const std::string& text) {
+            engine::CalendarDay day;
+            char end = 0;
+            if (std::sscanf(text.c_str(), "%d-%d-%d%c", &day.year, &day.month, &day.day, &end) !=
+                    3 ||
+                day.month < 1 || day.month > 12 || day.day < 1 || day.day > 31) {
+                throw CLI::ValidationError("--today", "wants a date as YYYY-MM-DD");
+            }
+            options.today = day;
+        },
+        "The device's date, as YYYY-MM-DD (default: the system clock's)");
 }

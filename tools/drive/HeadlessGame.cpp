@@ -10,6 +10,17 @@ std::filesystem::path builtContentFolder() {
     return STORMHOLLOW_CONTENT_DIR;
 }
 
+namespace {
+
+std::function<engine::CalendarDay()> calendar(std::optional<engine::CalendarDay> fixedDay) {
+    if (!fixedDay) {
+        return engine::systemToday;
+    }
+    return [day = *fixedDay] { return day; };
+}
+
+}  // namespace
+
 HeadlessGame::HeadlessGame(const GameOptions& options)
     : store_(options.saveFolder),
       audio_(options.contentFolder),
@@ -17,6 +28,7 @@ HeadlessGame::HeadlessGame(const GameOptions& options)
       director_({.contentFolder = options.contentFolder,
                  .language = options.language,
                  .dateUrl = options.dateUrl,
+                 .today = calendar(options.today),
                  .store = &store_,
                  .audio = &audio_,
                  .http = &http_,

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/Director.h"
@@ -22,6 +23,8 @@ struct GameOptions {
     std::string language = "en";
     std::uint32_t seed = 1;
     std::string dateUrl;  ///< With none, the date request fails.
+    /// The device's calendar; with none, the system clock's.
+    std::optional<engine::CalendarDay> today = std::nullopt;
     /// How long the frame after a request waits for its answer; ample for a local server.
     std::chrono::milliseconds patience{200};
 };

@@ -5,6 +5,7 @@
 
 #include "Classes/battle/rules/BoardGeometry.h"
 #include "Classes/comm/Achievements.h"
+#include "Classes/comm/Date.h"
 #include "Classes/comm/JiNeng.h"
 #include "Classes/comm/Wallet.h"
 #include "Classes/comm/spriter/ScmlNode.h"
@@ -229,6 +230,17 @@ TEST_F(FightEnd, ARowOfNoUseLeadsBackWithNothingStored) {
     EXPECT_EQ(store().getBool(keys::kLevelTwoHelp), false);
     EXPECT_EQ(store().getInt(keys::kLastDungeonDate.year), std::nullopt);
     EXPECT_EQ(store().getInt(keys::kHeroHit), std::nullopt);
+}
+
+TEST_F(FightEnd, ADungeonFightBeforeAnyAnswerTakesTheDevicesDateAndLaterTheAnswers) {
+    options.today = engine::CalendarDay{2031, 4, 5};
+    relaunch();
+    enter(5, 2, 0, true);
+    EXPECT_EQ(loadDate(keys::kLastDungeonDate), (Date{2031, 4, 5}));
+
+    saveDate(keys::kToday, {2032, 1, 2});
+    enter(5, 2, 0, true);
+    EXPECT_EQ(loadDate(keys::kLastDungeonDate), (Date{2032, 1, 2}));
 }
 
 TEST_F(FightEnd, ThePauseHoldsTheBoardSwitchesTheSoundAndRetreats) {

@@ -103,7 +103,9 @@ TEST_F(MixerOutputTest, AMissingOrGarbledFileGivesAFaultByName) {
     writeFile(folder.path() / "noise.mp3", std::string(3000, 'x'));
     writeFile(folder.path() / "cut.mp3", mp3().substr(0, 30));
     writeFile(folder.path() / "cut.wav", wav().substr(0, 30));
-    for (const char* file : {"absent.mp3", "empty.mp3", "noise.mp3", "cut.mp3", "cut.wav"}) {
+    writeFile(folder.path() / "noise.wav", std::string(3000, 'x'));
+    for (const char* file :
+         {"absent.mp3", "empty.mp3", "noise.mp3", "cut.mp3", "cut.wav", "noise.wav"}) {
         MixerOutput output(folder.path());
         output.playEffect(file, true);
         output.playMusic(file, true);

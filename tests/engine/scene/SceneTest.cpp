@@ -121,6 +121,15 @@ TEST_F(Scenes, TheBackgroundCancelsTheTouchAndStopsTime) {
     EXPECT_THAT(take(), ElementsAre("a exit", "a freed"));
 }
 
+TEST_F(Scenes, ASecondFingerCancelsTheFirstTouch) {
+    scene->add(witness("a"));
+    take();
+    director.touchDown({5, 5});
+    director.touchDown({6, 6});
+    director.touchUp({6, 6});
+    EXPECT_THAT(take(), ElementsAre("a down", "a cancel", "a down", "a up"));
+}
+
 TEST(Randomness, ASeedFixesTheNumbers) {
     seedRandom(5489);
     // The generator's first output for this seed is fixed by the C++ standard's algorithm.

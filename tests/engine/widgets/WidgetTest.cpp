@@ -38,6 +38,37 @@ protected:
     std::vector<std::string> events;
 };
 
+/// A screen under the widgets, which notes the touches that reach it.
+class Screen : public Layer {
+public:
+    explicit Screen(std::vector<std::string>& events) : events_(events) {}
+
+private:
+    bool onTouchBegan(const Touch& /*touch*/) override {
+        events_.emplace_back("screen down");
+        return true;
+    }
+    void onTouchEnded(const Touch& /*touch*/) override { events_.emplace_back("screen up"); }
+
+    std::vector<std::string>& events_;
+};
+
+TEST_F(Widgets, AMenuSwallowsItsItemsTouchesAndAViewSharesTheRestWithTheScreen) {
+    scene->add(make<Screen>(events))->listenToTouches(0);
+    scene->add(make<TableView>(*this, Vec2{100, 100}))->setPosition({50, 50});
+    Menu* menu = scene->add(make<Menu>());
+    menu->setPosition({80, 80});
+    menu->add(item("item"));
+
+    tap({80, 80});
+    EXPECT_THAT(take(), ElementsAre("item"));
+    tap({130, 80});
+    EXPECT_THAT(take(),
+                ElementsAre("on 1", "screen down", "off", "touched 1 at 80 10", "screen up"));
+    tap({300, 300});
+    EXPECT_THAT(take(), ElementsAre("screen down", "screen up"));
+}
+
 TEST_F(Widgets, AMenuItemActsWhenTheFingerIsLiftedOnIt) {
     Menu* menu = scene->add(make<Menu>());
     menu->setPosition({100, 100});
