@@ -12,19 +12,29 @@
 namespace {
 
 constexpr int kLaunches = 7;
+constexpr int kExitMissed = 2;
 
-void printRow(const char* figure, const std::string& measured, const std::string& relative,
-              const std::string& goal, bool met) {
-    fmt::print("{:42}{:>11}{:>11}{:>11}  {}\n", figure, measured, relative, goal,
-               met ? "ok" : "MISSED");
-}
+/// Prints one figure, and counts it when it misses its goal.
+class Table {
+public:
+    void row(const char* figure, const std::string& measured, const std::string& relative,
+             const std::string& goal, bool met) {
+        fmt::print("{:42}{:>11}{:>11}{:>11}  {}\n", figure, measured, relative, goal,
+                   met ? "ok" : "MISSED");
+        missed_ += met ? 0 : 1;
+    }
+    void time(const char* figure, double ms, double floorMs, double goal) {
+        row(figure, fmt::format("{:.3f} ms", ms), fmt::format("{:.2f} x", ms / floorMs),
+            fmt::format("{} x", goal), ms / floorMs <= goal);
+    }
+    int missed() const { return missed_; }
 
-void printTime(const char* figure, double ms, double floorMs, double goal) {
-    printRow(figure, fmt::format("{:.3f} ms", ms), fmt::format("{:.2f} x", ms / floorMs),
-             fmt::format("{} x", goal), ms / floorMs <= goal);
-}
+private:
+    int missed_ = 0;
+};
 
-void runBenchmark() {
+/// Returns how many figures missed their goal.
+int runBenchmark() {
     // The two kinds take turns, so that a busy moment of the machine weighs on both.
     std::vector<double> floorStarts;
     std::vector<double> launches;
@@ -39,22 +49,24 @@ void runBenchmark() {
     fmt::print("floor: {:.3f} ms a frame, {:.0f} ms to start, {:.0f} MB\n\n", floor.frameMs,
                floorStart, floor.peakMegabytes);
     fmt::print("{:42}{:>11}{:>11}{:>11}\n", "figure", "measured", "to floor", "at most");
-    printTime("battle frame, drawn: median", play.battleMedianMs, floor.frameMs, 4);
-    printTime("battle frame, drawn: 99th percentile", play.battleSlowMs, floor.frameMs, 10);
-    printTime("battle frame, logic alone: mean", play.battleLogicMs, floor.frameMs, 0.1);
-    printRow("draw calls in a battle at rest: most", fmt::format("{}", play.restingDrawCalls), "",
-             "40", play.restingDrawCalls <= 40);
-    printTime("launch to the drawn title", percentile(launches, 0.5), floorStart, 4);
-    printTime("longest frame while a fight loads", play.fightLoadMs, floor.frameMs, 250);
-    printTime("longest frame at any other screen switch", play.screenSwitchMs, floor.frameMs, 100);
+    Table table;
+    table.time("battle frame, drawn: median", play.battleMedianMs, floor.frameMs, 4);
+    table.time("battle frame, drawn: 99th percentile", play.battleSlowMs, floor.frameMs, 10);
+    table.time("battle frame, logic alone: mean", play.battleLogicMs, floor.frameMs, 0.1);
+    table.row("draw calls in a battle at rest: most", fmt::format("{}", play.restingDrawCalls), "",
+              "40", play.restingDrawCalls <= 40);
+    table.time("launch to the drawn title", percentile(launches, 0.5), floorStart, 4);
+    table.time("longest frame while a fight loads", play.fightLoadMs, floor.frameMs, 250);
+    table.time("longest frame at any other screen switch", play.screenSwitchMs, floor.frameMs, 100);
     const double extra = play.peakMegabytes - floor.peakMegabytes;
-    printRow("peak memory", fmt::format("{:.0f} MB", play.peakMegabytes),
-             fmt::format("{:+.0f} MB", extra), "+100 MB", extra <= 100);
+    table.row("peak memory", fmt::format("{:.0f} MB", play.peakMegabytes),
+              fmt::format("{:+.0f} MB", extra), "+100 MB", extra <= 100);
     std::fflush(stdout);
 
     const double growth = inFreshProcess(measureMemoryGrowth);
-    printRow("memory growth, 20th fight to 200th", fmt::format("{:.1f} %", growth), "", "2 %",
-             growth <= 2);
+    table.row("memory growth, 20th fight to 200th", fmt::format("{:.1f} %", growth), "", "2 %",
+              growth <= 2);
+    return table.missed();
 }
 
 }  // namespace
@@ -62,7 +74,8 @@ void runBenchmark() {
 int main() {
     engine::setLogEnabled(false);
     try {
-        runBenchmark();
+        // A missed goal fails the run, so that a script that keeps the figures notices it.
+        return runBenchmark() > 0 ? kExitMissed : 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "error: {}\n", error.what());
         return 1;
