@@ -1,5 +1,6 @@
 #include "Classes/comm/GuideOverlay.h"
 #include "Classes/world/AboutLayer.h"
+#include "Classes/world/AboutScrollLayer.h"
 #include "Classes/world/Areas.h"
 #include "Classes/world/EverydayPrize.h"
 #include "Classes/world/LevelScence.h"
@@ -20,6 +21,7 @@ TEST_P(InEachLanguage, TheTextsOfTheScreensFit) {
     addToScreen(engine::make<AboutLayer>());
     EXPECT_FALSE(dynamic_cast<engine::Label&>(find(byTextPart("1.0"))).isClipped());
     open(SCENE_HELP);
+    expectTextsFit();
 
     store().setInt(keys::kHeroLevel, kMaxHeroLevel);
     open(SCENE_FUBEN);
@@ -39,6 +41,21 @@ TEST_P(InEachLanguage, TheTextsOfTheScreensFit) {
         guide::setText(find<LevelScence>(), key);
         expectTextsFit();
     }
+}
+
+TEST_P(InEachLanguage, EveryLineOfTheCreditsFitsTheWidthOfTheScreen) {
+    step();
+    addToScreen(engine::make<AboutScrollLayer>());
+    int lines = 0;
+    for (const auto& node : find<AboutScrollLayer>().children()) {
+        if (const auto* line = dynamic_cast<const engine::TextNode*>(node.get())) {
+            const engine::Rect box = line->windowBounds();
+            EXPECT_FALSE(line->isClipped()) << line->text();
+            EXPECT_TRUE(box.x >= 0 && box.right() <= 640) << line->text();
+            ++lines;
+        }
+    }
+    EXPECT_GT(lines, 20);
 }
 
 TEST_P(InEachLanguage, EveryAreaNameFitsTheMapsPanelBesideItsStars) {
