@@ -5,6 +5,7 @@
 #include "Classes/battle/effects/Fanfares.h"
 #include "Classes/battle/hud/StatBars.h"
 #include "Classes/comm/Achievements.h"
+#include "Classes/comm/JiNeng.h"
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/SoundManager.h"
 #include "Classes/comm/UserDefault.h"
@@ -95,6 +96,8 @@ void GameScene::winFight() {
     if (blood.fraction() <= kBrinkShare) {
         achievements::add(ACHIEVE_WIN_ON_THE_BRINK, 1, this);
     }
+    // The first fight carries nothing over, so its summary learns the blood only from here.
+    JiNeng::getJiNeng()->iWinningBlood = hero_->getiBloodProgress();
     fight_.storeWin(setup_.opens, *this);
     after(fanfares::victory(*this), [this] { winAnimBack(); });
 }

@@ -27,6 +27,7 @@ void JiNeng::init() {
     zhuangbeiTableView = 0;
     iSUBday = 1;
     lastOrderedItem = ITEM_DUN;
+    iWinningBlood = -1;
     bPayBack = false;
     iFuhuoBack = FUHUO_NONE;
     bDaojuBack = 0;

@@ -26,6 +26,7 @@ public:
     int zhuangbeiTableView = 0;  ///< above 3, the equipment table opens scrolled to its end
     int iSUBday = 1;             ///< days since the last daily prize; the date is asked while > 0
     ITEM_TYPE lastOrderedItem = ITEM_DUN;  ///< what the next item purchase is credited to
+    int iWinningBlood = -1;  ///< what the hero won his last fight with, until its summary shows it
 
     // Results that natives set on any thread. A screen takes one with `exchange`, so that none is
     // lost between reading and clearing it.

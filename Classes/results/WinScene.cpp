@@ -1,9 +1,12 @@
 #include "Classes/results/WinScene.h"
 
+#include <utility>
+
 #include "Classes/comm/Achievements.h"
 #include "Classes/comm/CommFunc.h"
 #include "Classes/comm/GameManager.h"
 #include "Classes/comm/GuideOverlay.h"
+#include "Classes/comm/JiNeng.h"
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/Numbers.h"
 #include "Classes/comm/SoundManager.h"
@@ -44,6 +47,12 @@ bool isOpeningFight(const FightOutcome& fight) {
 
 bool isFirstWinUncounted() {
     return isFlagSet(keys::kFirstWinPending) && achievements::progress(ACHIEVE_FIRST_WIN) == 0;
+}
+
+/// What the hero ended the fight with. A screen opened without a fight shows the stored blood.
+int bloodLeft() {
+    const int won = std::exchange(JiNeng::getJiNeng()->iWinningBlood, -1);
+    return won >= 0 ? won : truncateToInt(UserDefault::getFloatCfgByKey(keys::kHeroBlood));
 }
 
 void showMagicGuide(Node& screen, Vec2 magicButton) {
@@ -125,8 +134,7 @@ void WinScene::reportAchievements() {
 }
 
 void WinScene::showSummary(const Node& title, const Rewards& rewards) {
-    const int blood = truncateToInt(UserDefault::getFloatCfgByKey(keys::kHeroBlood));
-    const SummaryRow coins = addSummary(title, blood, rewards.iExperience, rewards.iJinbiGet);
+    const SummaryRow coins = addSummary(title, bloodLeft(), rewards.iExperience, rewards.iJinbiGet);
     coinsAt_ = coins.value->position();
     showerCoins(*coins.value, rewards.iJinbiGet);
 

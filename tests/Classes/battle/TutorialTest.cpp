@@ -1,5 +1,7 @@
 /// The five tutorials, played by touches alone.
 
+#include <cmath>
+
 #include "Classes/battle/rules/BoardGeometry.h"
 #include "Classes/comm/CommFunc.h"
 #include "Classes/comm/GuideOverlay.h"
@@ -112,11 +114,24 @@ TEST_P(TutorialsIn, TheFirstFight) {
     read("first_4");
     link(kShortChain);
     tapOn("first_5");
+    int blood = 0;
     while (isFighting()) {
+        blood = view().hero.blood.value;
         playBest();
     }
     EXPECT_EQ(sceneId(), SCENE_WIN);
     EXPECT_EQ(store().getFloat(keys::kHeroArmour), std::nullopt);
+
+    // Nothing was stored, and yet the summary tells the blood that the hero won with.
+    stepUntilScene(SCENE_WIN);
+    const float row = centreOf(byFrame(CommFunc::getLocalPngName("finish_scene_shenyuxue"))).y;
+    const auto values = findAll({"the value beside the blood", [row](const engine::Node& node) {
+                                     return dynamic_cast<const engine::Label*>(&node) &&
+                                            std::abs(node.windowBounds().centre().y - row) < 1;
+                                 }});
+    ASSERT_EQ(values.size(), 1U);
+    EXPECT_GT(blood, 0);
+    EXPECT_EQ(dynamic_cast<engine::Label&>(*values[0]).text(), std::to_string(blood));
 }
 
 TEST_P(TutorialsIn, Mana) {
