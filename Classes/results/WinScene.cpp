@@ -85,6 +85,7 @@ void WinScene::onEnter() {
     updateTeachingFlags();
     if (!fight().bFuben) {
         visitEntry(fight().iLevel, 1);  // An area that has been fought in has its first entry open.
+        storeAreaStars(fight().iLevel);  // for the map, whichever way the player leaves
     }
     reportAchievements();
     const Rewards rewards = settleRewards(fight());

@@ -74,3 +74,12 @@ int visitEntry(int areaTag, int index) {
     }
     return state;
 }
+
+void storeAreaStars(int areaTag) {
+    int stars = 0;
+    for (const LevelRecord& entry : readAreaRecords(areaTag).value_or(AreaRecords{}).entries) {
+        stars += starsOf(UserDefault::getIntCfgByKey(keys::entryState(areaTag, entry.index),
+                                                     LEVEL_STATE_CLOSED));
+    }
+    UserDefault::saveIntCf(keys::areaStars(areaTag), stars);
+}

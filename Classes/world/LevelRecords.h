@@ -37,6 +37,9 @@ engine::Vec2 tablePointToWindow(engine::Vec2 point, engine::Vec2 windowSize, flo
 /// The stored state of an entry. A first entry that is still closed is opened by this call.
 int visitEntry(int areaTag, int index);
 
+/// Stores the stars won in an area, which the world map shows, from its entries' stored states.
+void storeAreaStars(int areaTag);
+
 /// Whether an entry in this state answers to a tap.
 constexpr bool isReachable(int state) {
     return state != LEVEL_STATE_CLOSED && state != LEVEL_STATE_USED;

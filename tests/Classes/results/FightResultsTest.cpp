@@ -2,6 +2,7 @@
 
 #include "Classes/comm/GameManager.h"
 #include "Classes/comm/GuideOverlay.h"
+#include "Classes/comm/Keys.h"
 #include "Classes/comm/SucItem.h"
 #include "Classes/results/NextArea.h"
 #include "Classes/results/WinScene.h"
@@ -246,6 +247,22 @@ TEST_F(FightResults, ACompleteAreaOpensTheNextOnceAndTheLastOpensNothing) {
     EXPECT_EQ(number("mapWitch"), 200);
     EXPECT_EQ(number("map_2"), 200);
     EXPECT_EQ(store().getBool("open_next_map"), true);
+}
+
+TEST_F(FightResults, TheMapCountsAWinsStarsHoweverThePlayerLeaves) {
+    store().setBool(keys::areaLocked(105), false);
+    store().setInt(keys::kSelectedArea[0], 105);
+    store().setInt(keys::areaStars(105), 1);  // as the area was last shown
+    // As the battle has stored them: a fight won at easy and now at hard, a used chest, and a
+    // fight still to win, which leaves the area incomplete.
+    for (const auto& [entry, state] :
+         {std::pair{1, 2}, {2, LEVEL_STATE_USED}, {3, LEVEL_STATE_OPEN}}) {
+        store().setInt(keys::entryState(105, entry), state);
+    }
+    win(105, 1, DIFF_HARD, true);
+    EXPECT_EQ(waitAndPress("Hero"), SCENE_HERO);
+    open(SCENE_MAP, {100});
+    EXPECT_THAT(texts(), testing::Contains("2/"));
 }
 
 TEST_F(FightResults, ALossGrantsNothingAndLeadsOnAtOnce) {
