@@ -6,6 +6,11 @@
 
 namespace {
 
+/// Counted from the earliest day that a date can stand for.
+int dayNumber(const Date& date) {
+    return CommFunc::Daysub(0, 0, 0, date.year, date.month, date.day);
+}
+
 Date deviceDate() {
     const engine::CalendarDay day = engine::services().today();
     return {day.year, day.month, day.day};
@@ -30,6 +35,6 @@ Date today() {
     return loadDate(keys::kToday, deviceDate());
 }
 
-int daysBetween(const Date& a, const Date& b) {
-    return CommFunc::Daysub(a.year, a.month, a.day, b.year, b.month, b.day);
+int daysFrom(const Date& from, const Date& to) {
+    return dayNumber(to) - dayNumber(from);
 }

@@ -18,4 +18,5 @@ void saveDate(const keys::DateKeys& keys, const Date& date);
 /// The date that the date service last gave, or the device's own before any answer.
 Date today();
 
-int daysBetween(const Date& a, const Date& b);
+/// The days from one date to another: negative when `to` comes first.
+int daysFrom(const Date& from, const Date& to);

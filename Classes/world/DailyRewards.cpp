@@ -40,13 +40,18 @@ std::optional<Date> parseServiceDate(std::string_view answer) {
 }
 
 bool beginDay(const Date& date) {
+    // A service that steps back in time must neither pay a day again nor let a later answer do so.
+    if (daysFrom(loadDate(keys::kToday), date) < 0) {
+        engine::log("The date service answered a day before the last one it gave");
+        return false;
+    }
     const UserDefault::Transaction oneSave;
     saveDate(keys::kToday, date);
-    const int daysSincePrize = daysBetween(loadDate(keys::kLastPrizeDate), date);
+    const int daysSincePrize = daysFrom(loadDate(keys::kLastPrizeDate), date);
     if (daysSincePrize > 1) {
         UserDefault::saveIntCf(keys::kPrizeStreak, 0);
     }
-    if (daysSincePrize > 0 || daysBetween(loadDate(keys::kLastDungeonDate), date) > 0) {
+    if (daysSincePrize > 0 || daysFrom(loadDate(keys::kLastDungeonDate), date) > 0) {
         dungeons::refillRuns();
     }
     return daysSincePrize > 0;

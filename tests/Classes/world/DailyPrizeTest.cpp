@@ -106,6 +106,27 @@ TEST_F(Daily, OpenDungeonsAreRefilledUnlessOneWasFoughtToday) {
     EXPECT_EQ(storedInt(keys::dungeonRunPrice(3, 2)), 7);
 }
 
+TEST_F(Daily, AnEarlierDayGivesNothingAgainAndTheNextRealDayPays) {
+    passFirstFight();
+    usePrizes("100,200,300,400,500", "0,0,0,0,0");
+    store().setInt(keys::kHeroLevel, 5);
+    startOn("2031-04-05");
+    EXPECT_EQ(claim(), 100);
+    store().setInt(keys::dungeonFreeRuns(1, 0), 0);  // spent today
+
+    for (const char* earlier : {"2031-04-03", "2030-12-31", "2031-04-04"}) {
+        startOn(earlier);
+        EXPECT_FALSE(offersPrize()) << earlier;
+    }
+    EXPECT_EQ(storedInt(keys::dungeonFreeRuns(1, 0)), 0);
+    EXPECT_EQ(storedInt(keys::kPrizeStreak), 1);
+    EXPECT_EQ(loadDate(keys::kToday), (Date{2031, 4, 5})) << "a dungeon fight keeps the real day";
+
+    startOn("2031-04-06");
+    EXPECT_EQ(claim(), 200);
+    EXPECT_EQ(storedInt(keys::dungeonFreeRuns(1, 0)), 1);
+}
+
 TEST_F(Daily, AFailedRequestStoresNothingAndIsSentAgain) {
     options.patience = std::chrono::seconds(10);
     options.dateUrl = LocalServer::absentUrl();
