@@ -54,24 +54,25 @@ int goal(ACHIEVE_ID id) {
     return kGoals[id];
 }
 
-void add(ACHIEVE_ID id, int amount, engine::Node* screen) {
+bool add(ACHIEVE_ID id, int amount, engine::Node* screen) {
     const int sum = truncateToInt(static_cast<double>(progress(id)) + amount);
-    set(id, std::min(sum, goal(id)), screen);
+    return set(id, std::min(sum, goal(id)), screen);
 }
 
-void set(ACHIEVE_ID id, int value, engine::Node* screen) {
+bool set(ACHIEVE_ID id, int value, engine::Node* screen) {
     if (state(id) != ACHIEVE_RUNNING) {
-        return;
+        return false;
     }
     const UserDefault::Transaction oneSave;
     UserDefault::saveIntCf(keys::achievementProgress(id), value);
     if (value != goal(id)) {
-        return;
+        return false;
     }
     UserDefault::saveIntCf(keys::achievementState(id), ACHIEVE_REACHED);
     if (screen) {
         screen->add(SucItem::create(id), SucItem::kZ);
     }
+    return true;
 }
 
 int claimableCount() {

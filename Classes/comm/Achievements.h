@@ -84,11 +84,11 @@ int progress(ACHIEVE_ID id);
 int goal(ACHIEVE_ID id);
 
 /// Counts `amount` toward a running achievement. When that reaches it, its banner is added to
-/// `screen`, unless that is null.
-void add(ACHIEVE_ID id, int amount, engine::Node* screen);
+/// `screen`, unless that is null. Returns whether it was reached now.
+bool add(ACHIEVE_ID id, int amount, engine::Node* screen);
 /// The same for progress that is observed rather than counted, such as the hero's level.
 /// It must be reported at every step: only the goal itself reaches the achievement.
-void set(ACHIEVE_ID id, int value, engine::Node* screen);
+bool set(ACHIEVE_ID id, int value, engine::Node* screen);
 
 /// How many rewards wait to be claimed.
 int claimableCount();

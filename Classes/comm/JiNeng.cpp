@@ -28,6 +28,7 @@ void JiNeng::init() {
     iSUBday = 1;
     lastOrderedItem = ITEM_DUN;
     iWinningBlood = -1;
+    waitingBanners.clear();
     bPayBack = false;
     iFuhuoBack = FUHUO_NONE;
     bDaojuBack = 0;

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <atomic>
+#include <vector>
 
+#include "Classes/comm/Achievements.h"
 #include "Classes/comm/GameIds.h"
 
 /// The Java part's answer to a recovery (fuhuo) purchase.
@@ -27,6 +29,7 @@ public:
     int iSUBday = 1;             ///< days since the last daily prize; the date is asked while > 0
     ITEM_TYPE lastOrderedItem = ITEM_DUN;  ///< what the next item purchase is credited to
     int iWinningBlood = -1;  ///< what the hero won his last fight with, until its summary shows it
+    std::vector<ACHIEVE_ID> waitingBanners;  ///< reached as their screen was being built anew
 
     // Results that natives set on any thread. A screen takes one with `exchange`, so that none is
     // lost between reading and clearing it.

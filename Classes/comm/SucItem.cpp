@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "Classes/comm/CommFunc.h"
+#include "Classes/comm/JiNeng.h"
 #include "Classes/comm/Widgets.h"
 
 using namespace engine;
@@ -36,6 +38,16 @@ void addReward(Node& parent, int coins, const Node& progress) {
 }
 
 }  // namespace
+
+void announceOnNextScreen(ACHIEVE_ID id) {
+    JiNeng::getJiNeng()->waitingBanners.push_back(id);
+}
+
+void showWaitingBanners(Node& screen) {
+    for (const ACHIEVE_ID id : std::exchange(JiNeng::getJiNeng()->waitingBanners, {})) {
+        screen.add(SucItem::create(id), SucItem::kZ);
+    }
+}
 
 Vec2 achievementCardSize() {
     return {windowSize().x * 0.9546875f, 148};

@@ -17,6 +17,11 @@ private:
     void callBack();
 };
 
+/// For an achievement reached just as its screen is to be built anew: the next screen that shows
+/// waiting banners announces it, for the whole time of a banner.
+void announceOnNextScreen(ACHIEVE_ID id);
+void showWaitingBanners(engine::Node& screen);
+
 engine::Vec2 achievementCardSize();
 
 void loadAchievementSheets();

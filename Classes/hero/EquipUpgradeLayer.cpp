@@ -5,6 +5,7 @@
 #include "Classes/comm/JiNeng.h"
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/SoundManager.h"
+#include "Classes/comm/SucItem.h"
 #include "Classes/comm/UserDefault.h"
 #include "Classes/hero/HeroWidgets.h"
 
@@ -116,8 +117,9 @@ void EquipUpgradeLayer::buy() {
     rememberTablePlace(part_.type);
     UserDefault::saveIntCf(keys::kEquipLevel[part_.type], level_ + 1);
     for (const auto& [level, achievement] : kLevelAchievements) {
-        if (level == level_ + 1) {
-            achievements::add(achievement, 1, parent());
+        // The hero screen is built anew after an upgrade, and the banner waits for that.
+        if (level == level_ + 1 && achievements::add(achievement, 1, nullptr)) {
+            announceOnNextScreen(achievement);
         }
     }
     remove();

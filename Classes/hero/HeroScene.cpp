@@ -14,6 +14,7 @@
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/MagicTable.h"
 #include "Classes/comm/SoundManager.h"
+#include "Classes/comm/SucItem.h"
 #include "Classes/comm/TextFormat.h"
 #include "Classes/comm/UserDefault.h"
 #include "Classes/hero/HeroWidgets.h"
@@ -80,6 +81,7 @@ void HeroScene::lodingRES() {
     addStatPanel();
     addTable();
     addGuides();
+    showWaitingBanners(*this);
 }
 
 Ref<Scale9Sprite> HeroScene::makeOuterFrame() const {

@@ -6,6 +6,7 @@
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/NoMoneyLayer.h"
 #include "Classes/comm/SoundManager.h"
+#include "Classes/comm/SucItem.h"
 #include "Classes/comm/UserDefault.h"
 #include "Classes/hero/EquipUpgradeLayer.h"
 #include "Classes/hero/HeroScene.h"
@@ -120,6 +121,7 @@ void HeroScene::upgraded() {
     if (isFlagSet(keys::kEquipGuide)) {
         heroHelpBack();
         UserDefault::saveBoolCf(keys::kEquipGuide, false);
+        showWaitingBanners(*this);  // The guide stays on this screen.
     } else {
         GameManager::sharedGameManager()->runSceneWithID(SCENE_HERO, false);
     }

@@ -10,6 +10,7 @@
 #include "Classes/comm/GuideOverlay.h"
 #include "Classes/comm/MagicDescription.h"
 #include "Classes/comm/SoundManager.h"
+#include "Classes/comm/SucItem.h"
 #include "Classes/comm/TextFormat.h"
 #include "Classes/comm/UserDefault.h"
 #include "Classes/hero/HeroWidgets.h"
@@ -171,9 +172,10 @@ void JiNengUpLayer::buy() {
     if (isActive && magicGuide::isMagicGuideRunning()) {
         magicGuide::setStep(magicGuide::kFillSecondSlot);
     }
-    if (level == kMaxMagicLevel) {
-        achievements::add(isActive ? ACHIEVE_ACTIVE_MASTERED : ACHIEVE_PASSIVE_MASTERED, 1,
-                          parent());
+    // The banner waits for the magic screen that is built anew below.
+    const ACHIEVE_ID mastered = isActive ? ACHIEVE_ACTIVE_MASTERED : ACHIEVE_PASSIVE_MASTERED;
+    if (level == kMaxMagicLevel && achievements::add(mastered, 1, nullptr)) {
+        announceOnNextScreen(mastered);
     }
     remove();
     rebuildMagicScreen(upgrade_.iWitchScene);

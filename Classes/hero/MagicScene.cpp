@@ -9,6 +9,7 @@
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/RadioButton.h"
 #include "Classes/comm/SoundManager.h"
+#include "Classes/comm/SucItem.h"
 #include "Classes/comm/UserDefault.h"
 #include "Classes/hero/HeroWidgets.h"
 #include "Classes/hero/MagicBeidongLayer.h"
@@ -61,6 +62,7 @@ void MagicScene::lodingRES() {
     if (magicGuide::isAnyRunning()) {
         addGuide();
     }
+    showWaitingBanners(*this);
 }
 
 void MagicScene::showTabs(MAGIC_KIND selected) {

@@ -5,6 +5,7 @@
 #include "Classes/comm/GuideOverlay.h"
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/NoMoneyLayer.h"
+#include "Classes/comm/SucItem.h"
 #include "Classes/comm/UserDefault.h"
 #include "Classes/hero/EquipUpgradeLayer.h"
 #include "Classes/hero/HeroScene.h"
@@ -72,6 +73,20 @@ TEST_F(HeroScreen, EveryPartRisesThroughEveryGradeAtItsShownPrice) {
     }
     tapPart(kEquipParts.back());
     EXPECT_TRUE(shows(byType<NoMoneyLayer>())) << "no part passes the hero's level";
+}
+
+TEST_F(HeroScreen, AnAchievementOfAnUpgradeIsAnnouncedOnTheScreenBuiltAnew) {
+    UserDefault::saveIntCf(keys::kEquipLevel[kShoes.type], 9);
+    UserDefault::saveIntCf(keys::achievementProgress(ACHIEVE_EQUIP_LEVEL_10), 4);
+    openWith(kMaxHeroLevel, {1000000, 1000});
+    tapPart(kShoes);
+    tap(kUpgradePart);
+    stepSeconds(2.2f);
+    EXPECT_TRUE(shows(byFrame("success_item_6.png")));
+    stepSeconds(0.4f);
+    EXPECT_FALSE(shows(byType<SucItem>()));
+    open(SCENE_HERO, {1});
+    EXPECT_FALSE(shows(byType<SucItem>())) << "only once";
 }
 
 TEST_F(HeroScreen, OneCoinShortLocksTheDialog) {

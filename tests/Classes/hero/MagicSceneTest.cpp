@@ -5,6 +5,7 @@
 #include "Classes/comm/GuideOverlay.h"
 #include "Classes/comm/JiNeng.h"
 #include "Classes/comm/Keys.h"
+#include "Classes/comm/SucItem.h"
 #include "Classes/comm/UserDefault.h"
 #include "Classes/hero/JiNengUpLayer.h"
 #include "Classes/hero/MagicGuide.h"
@@ -115,6 +116,20 @@ TEST_F(MagicScreen, EveryMagicRisesToItsLastLevelAtItsShownPrice) {
         EXPECT_EQ(achievements::state(id), ACHIEVE_REACHED) << id;
     }
     EXPECT_THAT(JiNeng::getJiNeng()->bBeidongOk, testing::Each(true));
+}
+
+TEST_F(MagicScreen, AnAchievementOfAnUpgradeIsAnnouncedOnTheScreenBuiltAnew) {
+    for (int magic = 0; magic < kMagicCount; ++magic) {
+        UserDefault::saveIntCf(magicLevelKey(BEIDONG_SCENE, magic), magic == 0 ? 9 : 10);
+    }
+    UserDefault::saveIntCf(keys::achievementProgress(ACHIEVE_PASSIVE_MASTERED), 10);
+    openWith(kMaxHeroLevel, 1000000, BEIDONG_SCENE);
+    tap(at(0));
+    tap(kUpgradeMagic);
+    stepSeconds(2.2f);
+    EXPECT_TRUE(shows(byFrame("success_item_33.png")));
+    stepSeconds(0.4f);
+    EXPECT_FALSE(shows(byType<SucItem>()));
 }
 
 TEST_F(MagicScreen, HoldingTheHintDescribesTheNextLevel) {
