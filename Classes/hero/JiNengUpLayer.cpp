@@ -57,6 +57,7 @@ JiNengUpLayer::JiNengUpLayer(const MagicUpgrade& upgrade, const std::string& pic
     if (magicGuide::step() == magicGuide::kUpgrade) {
         guide::addHand(*this, btnUpgrade->position() - Vec2{0, 20});
     }
+    listenToBackKey();
 }
 
 void JiNengUpLayer::addButtons(const Rect& panel) {
@@ -159,6 +160,13 @@ void JiNengUpLayer::onTouchCancelled(const Touch& touch) {
     ModalLayer::onTouchCancelled(touch);
 }
 
+void JiNengUpLayer::onBackKey() {
+    // Otherwise the key leaves the magic screen, and the dialog with it.
+    if (magicGuide::isAnyRunning()) {
+        cancel();
+    }
+}
+
 void JiNengUpLayer::buy() {
     const UserDefault::Transaction oneSave;
     if (!wallet::pay(upgrade_.price)) {
@@ -183,8 +191,9 @@ void JiNengUpLayer::buy() {
 
 void JiNengUpLayer::cancel() {
     playEffect(sounds::kButton);
-    // The guide insists on an upgrade, but only on one that can be made.
-    if (magicGuide::isMagicGuideRunning() && bEnabled && upgrade_.isPossible()) {
+    // The guide insists on the upgrade that it asked for, but only on one that can be made. Any
+    // other dialog closes and leaves the guide where it was.
+    if (magicGuide::step() == magicGuide::kUpgrade && bEnabled && upgrade_.isPossible()) {
         return;
     }
     remove();

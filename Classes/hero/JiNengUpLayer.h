@@ -25,6 +25,7 @@ private:
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
     void onTouchCancelled(const engine::Touch& touch) override;
+    void onBackKey() override;
 
     void addButtons(const engine::Rect& panel);
     /// Adds the picture with the labels above and below it, and returns its box.

@@ -170,6 +170,37 @@ TEST_F(MagicScreen, TheMagicGuideRunsToItsEnd) {
     finishMagicGuideFromItsSlots();
 }
 
+TEST_F(MagicScreen, OnlyTheGuidesOwnDialogInsistsOnItsUpgrade) {
+    UserDefault::saveBoolCf(keys::kMagicGuide, true);
+    openWith(learnedAt(2), 5000);
+    tap(at(1));
+    pressBack();
+    tap(kCancelButton);
+    ASSERT_TRUE(showsDialog());
+    tap(kUpgradeMagic);
+    step();
+    drag(at(1), kSlots[1]);
+    drag(at(2), kSlots[2]);
+    ASSERT_EQ(magicGuide::step(), magicGuide::kOpenPassives);
+
+    const int coins = wallet::coins();
+    for (const bool byBackKey : {false, true}) {
+        tap(at(2));
+        ASSERT_TRUE(showsDialog());
+        if (byBackKey) {
+            pressBack();
+        } else {
+            tap(kCancelButton);
+        }
+        EXPECT_FALSE(showsDialog()) << byBackKey;
+        EXPECT_EQ(magicGuide::step(), magicGuide::kOpenPassives);
+    }
+    EXPECT_EQ(sceneId(), SCENE_MAGIC);
+    EXPECT_EQ(wallet::coins(), coins);
+    tap(kPassiveTab);
+    EXPECT_EQ(magicGuide::step(), magicGuide::kReadPassives);
+}
+
 TEST_F(MagicScreen, WithNoCoinsAndItsMagicAlreadySlottedTheGuideStillEnds) {
     UserDefault::saveBoolCf(keys::kMagicGuide, true);
     UserDefault::saveIntCf(keys::kActiveSlot[0], 1);
