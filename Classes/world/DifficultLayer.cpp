@@ -28,14 +28,15 @@ Ref<DifficultLayer> DifficultLayer::create(int areaTag, int entry, int entryStat
 }
 
 DifficultLayer::DifficultLayer(int areaTag, int entry, int entryState)
-    : areaTag_(areaTag), entry_(entry), teaching_(isFlagSet(keys::kTeaching)) {
+    : areaTag_(areaTag), entry_(entry) {
     addBackdrop();
     addBackButton(*this, buttons(), 0, TAG_DIFF_BACK, [this] {
         remove();
         playEffect(sounds::kButton);
     });
+    const bool teaching = isFlagSet(keys::kTeaching);
     for (const DIFFICULTY difficulty : {DIFF_EASY, DIFF_HARD, DIFF_HELL}) {
-        addButton(difficulty, offerOf(difficulty, entryState, teaching_));
+        addButton(difficulty, offerOf(difficulty, entryState, teaching));
     }
 }
 
@@ -59,15 +60,6 @@ void DifficultLayer::addButton(DIFFICULTY difficulty, const DifficultyOffer& off
         button->run(
             forever(sequence(scaleTo(kPulseSeconds, kPulseScale), scaleTo(kPulseSeconds, 1.0F))));
     }
-}
-
-bool DifficultLayer::onTouchBegan(const Touch& touch) {
-    const bool onHarder = isInside(*child(TAG_DIFF_HARD), touch.point) ||
-                          isInside(*child(TAG_DIFF_HELL), touch.point);
-    if (teaching_ && onHarder) {
-        return false;
-    }
-    return ModalLayer::onTouchBegan(touch);
 }
 
 void DifficultLayer::startFight(DIFFICULTY difficulty) {

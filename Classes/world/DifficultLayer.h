@@ -31,14 +31,10 @@ public:
 
     DifficultLayer(int areaTag, int entry, int entryState);
 
-protected:
-    bool onTouchBegan(const engine::Touch& touch) override;
-
 private:
     void addButton(DIFFICULTY difficulty, const DifficultyOffer& offer);
     void startFight(DIFFICULTY difficulty);
 
     int areaTag_;
     int entry_;
-    bool teaching_;
 };

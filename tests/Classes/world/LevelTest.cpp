@@ -82,13 +82,24 @@ TEST_F(Level, ThePickerStartsTheFightAtTheChosenDifficulty) {
     expectFight(false, 105, 1, DIFF_HELL);
 }
 
-TEST_F(Level, WhileTeachingOnlyEasyCanBeChosen) {
-    useSmallArea();
-    visit(105, {2});
+TEST_F(Level, WhileTeachingOnlyEasyCanBeChosenAndTheLockedButtonsHideWhatLiesBelow) {
+    // Open fights lie under the hard and the hell button.
+    replaceContent("level.plist",
+                   tableOf({{"level100", "1,100,288/0,100,388"},
+                            {"level105", "3,100,288/0,100,388/0,320,568/0,320,360"}}));
+    relaunch();
+    visit(105, {2, 0, 0});
     jumpTo(1);
     EXPECT_EQ(count("difficult_btn_lock.png"), 2);
-    tap(byFrame("difficult_btn_lock.png"));
-    EXPECT_TRUE(showsPicker());
+    const Vec2 hero = centreOf(byFrame("yingxiong_tou.png"));
+    const DifficultLayer& picker = find<DifficultLayer>();
+    for (const int locked : {TAG_DIFF_HARD, TAG_DIFF_HELL}) {
+        tap(picker.child(locked)->position());
+        stepSeconds(0.7F);
+    }
+    EXPECT_EQ(findAll(byType<DifficultLayer>()).size(), 1U);
+    EXPECT_EQ(centreOf(byFrame("yingxiong_tou.png")), hero);
+    EXPECT_EQ(sceneId(), SCENE_LEVEL);
 }
 
 TEST_F(Level, AChestPaysOnceAndOnlyItsOwnGlowGoesOut) {
