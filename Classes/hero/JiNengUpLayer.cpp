@@ -54,7 +54,7 @@ JiNengUpLayer::JiNengUpLayer(const MagicUpgrade& upgrade, const std::string& pic
     if (upgrade.showsNextLevel()) {
         addCostRow(*this, upgrade.price, {line->x(), btnUpgrade->y() + level->height()}, kRed);
     }
-    if (magicGuide::step() == magicGuide::kUpgrade) {
+    if (isTheGuides()) {
         guide::addHand(*this, btnUpgrade->position() - Vec2{0, 20});
     }
     listenToBackKey();
@@ -191,14 +191,20 @@ void JiNengUpLayer::buy() {
 
 void JiNengUpLayer::cancel() {
     playEffect(sounds::kButton);
-    // The guide insists on the upgrade that it asked for, but only on one that can be made. Any
-    // other dialog closes and leaves the guide where it was.
-    if (magicGuide::step() == magicGuide::kUpgrade && bEnabled && upgrade_.isPossible()) {
+    // The guide insists on the upgrade that it asked for, but only on one that can be made, and
+    // then goes on without it. Any other dialog closes and leaves the guide where it was.
+    const bool asked = isTheGuides();
+    if (asked && bEnabled && upgrade_.isPossible()) {
         return;
     }
     remove();
-    if (magicGuide::step() == magicGuide::kUpgrade) {
+    if (asked) {
         magicGuide::setStep(magicGuide::kFillSecondSlot);
         rebuildMagicScreen(upgrade_.iWitchScene);
     }
+}
+
+bool JiNengUpLayer::isTheGuides() const {
+    return magicGuide::step() == magicGuide::kUpgrade && upgrade_.iWitchScene == ZHUDONG_SCENE &&
+           upgrade_.iWitchJinengChecked == magicGuide::kUpgradedMagic;
 }

@@ -38,6 +38,8 @@ private:
     void dangQianShuoming(bool next);
     void buy();
     void cancel();
+    /// Whether the magic guide opened this dialog for its upgrade.
+    bool isTheGuides() const;
 
     MagicUpgrade upgrade_;
     /// The upgrade can be made and paid for.

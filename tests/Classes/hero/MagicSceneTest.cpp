@@ -172,7 +172,26 @@ TEST_F(MagicScreen, TheMagicGuideRunsToItsEnd) {
 
 TEST_F(MagicScreen, OnlyTheGuidesOwnDialogInsistsOnItsUpgrade) {
     UserDefault::saveBoolCf(keys::kMagicGuide, true);
+    UserDefault::saveIntCf(keys::kMagicGuideStep, magicGuide::kUpgrade);  // as a restart finds it
     openWith(learnedAt(2), 5000);
+    const auto expectClosable = [this](magicGuide::Step step) {
+        const int coins = wallet::coins();
+        for (const bool byBackKey : {false, true}) {
+            tap(at(2));
+            ASSERT_TRUE(showsDialog());
+            if (byBackKey) {
+                pressBack();
+            } else {
+                tap(kCancelButton);
+            }
+            EXPECT_FALSE(showsDialog()) << step << byBackKey;
+            EXPECT_EQ(magicGuide::step(), step);
+        }
+        EXPECT_EQ(sceneId(), SCENE_MAGIC);
+        EXPECT_EQ(wallet::coins(), coins);
+    };
+    expectClosable(magicGuide::kUpgrade);
+
     tap(at(1));
     pressBack();
     tap(kCancelButton);
@@ -182,21 +201,7 @@ TEST_F(MagicScreen, OnlyTheGuidesOwnDialogInsistsOnItsUpgrade) {
     drag(at(1), kSlots[1]);
     drag(at(2), kSlots[2]);
     ASSERT_EQ(magicGuide::step(), magicGuide::kOpenPassives);
-
-    const int coins = wallet::coins();
-    for (const bool byBackKey : {false, true}) {
-        tap(at(2));
-        ASSERT_TRUE(showsDialog());
-        if (byBackKey) {
-            pressBack();
-        } else {
-            tap(kCancelButton);
-        }
-        EXPECT_FALSE(showsDialog()) << byBackKey;
-        EXPECT_EQ(magicGuide::step(), magicGuide::kOpenPassives);
-    }
-    EXPECT_EQ(sceneId(), SCENE_MAGIC);
-    EXPECT_EQ(wallet::coins(), coins);
+    expectClosable(magicGuide::kOpenPassives);
     tap(kPassiveTab);
     EXPECT_EQ(magicGuide::step(), magicGuide::kReadPassives);
 }
