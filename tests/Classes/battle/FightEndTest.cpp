@@ -243,6 +243,19 @@ TEST_F(FightEnd, ADungeonFightBeforeAnyAnswerTakesTheDevicesDateAndLaterTheAnswe
     EXPECT_EQ(loadDate(keys::kLastDungeonDate), (Date{2032, 1, 2}));
 }
 
+TEST_F(FightEnd, AreasShareTheirLandscapesInPairsAndDungeonsStandOnTheLast) {
+    setMonster({});
+    const struct {
+        int level;
+        bool dungeon;
+        const char* landscape;
+    } cases[] = {{kArea, false, "game_prople_bg102.png"}, {5, true, "game_prople_bg108.png"}};
+    for (const auto& [level, dungeon, landscape] : cases) {
+        enter(level, dungeon ? 2 : kEntry, 0, dungeon);
+        EXPECT_TRUE(shows(byFrame(landscape))) << level;
+    }
+}
+
 TEST_F(FightEnd, ThePauseHoldsTheBoardSwitchesTheSoundAndRetreats) {
     fight();
     tap(byTag(TAG_PAUSE_BTN));
