@@ -110,6 +110,19 @@ TEST_F(FightEnd, ADeadHeroDoesNotGoOnToWin) {
     EXPECT_EQ(entryState(kEntry + 1), std::nullopt);
 }
 
+TEST_F(FightEnd, AHeroFelledFromTheBoardStopsWhereHeStands) {
+    fight();
+    Hero& hero = battle().hero();
+    hero.setiHuJiaProgress(5);
+    hero.setiBloodProgress(5);
+    hero.animator().run(engine::moveBy(10, {300, 0}));
+    hero.heroHited(9);
+    EXPECT_TRUE(hero.animator().hasActions());
+    hero.heroHited(1);
+    EXPECT_FALSE(hero.animator().hasActions());
+    EXPECT_EQ(view().state, STATE_GAME_Fail);
+}
+
 TEST_F(FightEnd, AMonsterFelledByADefusedTileIsNotStruckAgain) {
     setMonster({.blood = 5, .attackEvery = 1, .curseEvery = 1});
     for (const ELE_NAME kind : {SNAME_ELE_JIAN, SNAME_ELE_LAN}) {
