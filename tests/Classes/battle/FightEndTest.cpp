@@ -349,9 +349,19 @@ TEST_F(Recovery, AResultFromJavaWaitsUntilTheBoardIsAtRest) {
 
     linkOf(SNAME_ELE_LAN);
     native("payBackFuhuoNo");
+    settle();
     step(10);
     EXPECT_TRUE(isFighting());
-    settle();
+    EXPECT_EQ(JiNeng::getJiNeng()->iFuhuoBack, FUHUO_NONE);
+}
+
+TEST_F(Recovery, OnlyTheOfferOnTheScreenCanBeDeclined) {
+    setMonster({});
+    store().setFloat(keys::kHeroBlood, 1);
+    native("payBackFuhuoNo");
+    enter();
+    step(10);
+    EXPECT_TRUE(shows(byTag(TAG_RECOVER_DIALOG)));
     native("payBackFuhuoNo");
     stepUntilScene(SCENE_FAIL);
     EXPECT_THAT(takeSummaries(), ElementsAre(StartsWith("103|50|1|")));
