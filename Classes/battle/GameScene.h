@@ -218,6 +218,9 @@ private:
     bool moveRunning_ = false;
     /// The knock-out has played, and waits for the running move before it goes on.
     bool knockOutWaits_ = false;
+    /// The berserk strike flies, and the player's turn waits for it to land.
+    bool strikeUnderWay_ = false;
+    bool turnWaitsForStrike_ = false;
     bool bUpDate = false;  ///< the fight is decided, and the next update is to end it
     bool bPause = false;
     bool bShake = false;  ///< the next change of a bar shakes the landscape

@@ -182,30 +182,27 @@ TEST_F(FightEnd, AWinIsJudgedByFullBloodAndCarriesOverWhatIsLeft) {
     EXPECT_EQ(store().getFloat(keys::kHeroMana), 7);
 }
 
-TEST_F(FightEnd, ABerserkStrikeMayFellTheMonsterAtAnyMomentOfTheNextMove) {
+TEST_F(FightEnd, TheNextMoveWaitsForTheBerserkStrikeToLand) {
     makeVeteran();
     slot(0, HERO_ZHUDONG_KUANGNU);
     slot(1, HERO_ZHUDONG_POFUCHENZHOU);
     setMonster({.blood = 5});
-    const std::function<void()> nextMoves[] = {
-        [this] { bot::drawLink(director(), bot::longestLinks(view()).at(0)); },
-        [this] { linkOf(SNAME_ELE_JIAN); },
-        [this] { cast(HERO_ZHUDONG_POFUCHENZHOU); }};  // outlasts the knock-out
-    for (const auto& nextMove : nextMoves) {
-        for (const float wait : {0.0f, 0.9f}) {
-            store().setFloat(keys::kHeroArmour, 5000);
-            store().setFloat(keys::kHeroMana, 5000);
-            enter(kArea, kEntry, DIFF_HARD);
-            cast(HERO_ZHUDONG_KUANGNU);
-            settle();
-            battle().hero().setiBloodProgress(1);
-            play(SNAME_ELE_XUE);
-            stepSeconds(wait);
-            nextMove();
-            watchKnockOut(2);
-            up({0, 0});
-        }
-    }
+    store().setFloat(keys::kHeroArmour, 5000);
+    store().setFloat(keys::kHeroMana, 5000);
+    enter(kArea, kEntry, DIFF_HARD);
+    cast(HERO_ZHUDONG_KUANGNU);
+    settle();
+    battle().hero().setiBloodProgress(1);
+    const auto hero = view().hero;
+    // Every cast that the player tries while the strike flies is refused, and costs nothing.
+    linkOf(SNAME_ELE_XUE, 6);
+    stepUntil([&] {
+        cast(HERO_ZHUDONG_POFUCHENZHOU);
+        return view().monstersLeft == 2;
+    });
+    EXPECT_EQ(view().hero.armour.value, hero.armour.value);
+    EXPECT_EQ(view().hero.mana.value, hero.mana.value);
+    watchKnockOut(2);
 }
 
 TEST(FightRecord, TheComboIsTheLongestRunOfSwordRounds) {
