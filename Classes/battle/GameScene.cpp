@@ -99,6 +99,11 @@ void GameScene::enterState(GAME_STATE state) {
 }
 
 void GameScene::setPlaying() {
+    // Whatever the player did next would be lost if the strike then knocked the monster out.
+    if (strikeUnderWay_) {
+        turnWaitsForStrike_ = true;
+        return;
+    }
     if (bothStand()) {
         iGameState = STATE_GAME_Wait;
         tutorial().resume();

@@ -75,8 +75,9 @@ public:
 
     /// Replaces every tile, with a tutorial's layout if one is given.
     void initEle(const BoardLayout* layout = nullptr);
-    /// Removes the marked tiles as a move of `kind`. Does nothing and returns false without any.
-    bool SomeEleDis(ELE_NAME kind);
+    /// Removes the marked tiles as a move of `kind`, counting the curses down unless the move
+    /// has done so already. Does nothing and returns false without any.
+    bool SomeEleDis(ELE_NAME kind, bool cursesCounted = false);
     void tileLanded();
 
     /// The monster's attack if it is due, and then its turn on the board.
@@ -181,9 +182,10 @@ private:
 
     // GameSceneCast.cpp
     void doMagic(int id);
-    void markTilesForCast(HERO_ZHUDONG magic);
+    /// Returns whether it has counted the curses down.
+    bool markTilesForCast(HERO_ZHUDONG magic);
     void payForCast(HERO_ZHUDONG magic);
-    void shifaBack(ELE_NAME kind);
+    void shifaBack(ELE_NAME kind, bool cursesCounted);
 
     // GameSceneMenu.cpp
     void pressHudButton(int tag);
@@ -216,6 +218,9 @@ private:
     bool moveRunning_ = false;
     /// The knock-out has played, and waits for the running move before it goes on.
     bool knockOutWaits_ = false;
+    /// The berserk strike flies, and the player's turn waits for it to land.
+    bool strikeUnderWay_ = false;
+    bool turnWaitsForStrike_ = false;
     bool bUpDate = false;  ///< the fight is decided, and the next update is to end it
     bool bPause = false;
     bool bShake = false;  ///< the next change of a bar shakes the landscape

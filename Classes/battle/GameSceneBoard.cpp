@@ -66,12 +66,14 @@ void GameScene::curseMagic() {
     }
 }
 
-bool GameScene::SomeEleDis(ELE_NAME kind) {
+bool GameScene::SomeEleDis(ELE_NAME kind, bool cursesCounted) {
     if (markedCount() == 0) {
         return false;
     }
     DIS_ELE_NAME = kind;
-    curseMagic();
+    if (!cursesCounted) {
+        curseMagic();
+    }
     iLinkNum = markedCount();
     removeMarkedTiles();
     celebrateRemoval();

@@ -38,17 +38,17 @@ void GameScene::doMagic(int id) {
     JiNeng::getJiNeng()->bZhudongOn[magic] = true;
     enterState(STATE_GAME_Magic);
     moveRunning_ = true;
-    markTilesForCast(magic);
+    const bool cursesCounted = markTilesForCast(magic);
 
     if (isSwordStrike(magic)) {
         // Paid for afterwards, so that a round resolved at once does not count the cooldown down.
         iLinkNum = board::kShortestLink;
-        shifaBack(SNAME_ELE_JIAN);
+        shifaBack(SNAME_ELE_JIAN, cursesCounted);
     } else {
         const float seconds = magicEffects::show(*this, magic, hero_->play(Pose::Cast));
-        after(seconds, [this] {
+        after(seconds, [this, cursesCounted] {
             hero_->animHeroNormal();
-            shifaBack(SNAME_NONE);
+            shifaBack(SNAME_NONE, cursesCounted);
         });
     }
     payForCast(magic);
@@ -57,7 +57,7 @@ void GameScene::doMagic(int id) {
     }
 }
 
-void GameScene::markTilesForCast(HERO_ZHUDONG magic) {
+bool GameScene::markTilesForCast(HERO_ZHUDONG magic) {
     MagicHit();
     if (magic == HERO_ZHUDONG_JIEZHOU) {
         for (const auto& tile : eleArray) {
@@ -67,7 +67,9 @@ void GameScene::markTilesForCast(HERO_ZHUDONG magic) {
         }
     } else if (markedCount() == 0) {
         curseMagic();  // otherwise the removal will see to the curses
+        return true;
     }
+    return false;
 }
 
 void GameScene::payForCast(HERO_ZHUDONG magic) {
@@ -82,8 +84,8 @@ void GameScene::payForCast(HERO_ZHUDONG magic) {
     }
 }
 
-void GameScene::shifaBack(ELE_NAME kind) {
-    if (!SomeEleDis(kind)) {
+void GameScene::shifaBack(ELE_NAME kind, bool cursesCounted) {
+    if (!SomeEleDis(kind, cursesCounted)) {
         DIS_ELE_NAME = kind;
         settleBoard();
     }

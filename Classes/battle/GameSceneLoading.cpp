@@ -74,8 +74,8 @@ const std::initializer_list<std::string_view> kOwnSheets = {
 Node* addLandscape(Node& battle, int level) {
     // The picture of these two areas is drawn to stand a little higher than the others.
     const float lowerEdge = level == 104 || level == 105 ? 775 : 745;
-    Sprite* landscape = battle.add(make<Sprite>(CommFunc::largePicture(fightBackgroundFile(level))),
-                                   depth::kLandscape);
+    Sprite* landscape = battle.add(
+        make<Sprite>(CommFunc::largePicture(battleBackgroundFile(level))), depth::kLandscape);
     landscape->setPosition({windowCentre().x, (windowSize().y + lowerEdge) / 2});
     landscape->setScale(windowSize().x / kLandscapeWidth);
     return landscape;

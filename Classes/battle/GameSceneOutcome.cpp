@@ -29,7 +29,7 @@ bool GameScene::isFirstFight() {
 
 void GameScene::KoOut() {
     iGameState = STATE_GAME_BossDead;
-    restoreLink();  // a berserk strike may land with the player's next link under way
+    restoreLink();  // the next monster meets a board at rest
     --iBossNum;
     playEffect(sounds::kKnockOut);
     boss_->fall();

@@ -58,7 +58,9 @@ void GameScene::takeRecoveryResult() {
     if (result == FUHUO_BOUGHT && !isDecided()) {
         recover();
         hero_->carryOver();
-    } else if (result == FUHUO_DECLINED) {
+    } else if (result == FUHUO_DECLINED && child(TAG_RECOVER_DIALOG)) {
+        // Only the offer on the screen can be declined: an answer from before it, or from another
+        // fight, is dropped.
         decide(STATE_GAME_Fail);
     }
 }

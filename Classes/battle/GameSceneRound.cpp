@@ -158,7 +158,14 @@ void GameScene::kuangnuHit() {
     }
     blowEffects::berserkStrike(*this, hero_->position(), boss_->position());
     tutorial().berserkStrikeAimed();
+    strikeUnderWay_ = true;
     whileBothStand(kBerserkStrikeSeconds, [this, damage = *damage] { kuangnuHitEnd(damage); });
+    after(kBerserkStrikeSeconds, [this] {
+        strikeUnderWay_ = false;
+        if (std::exchange(turnWaitsForStrike_, false)) {
+            setPlaying();
+        }
+    });
 }
 
 void GameScene::kuangnuHitEnd(int damage) {

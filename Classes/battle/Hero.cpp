@@ -211,8 +211,12 @@ void Hero::animHeroHittedEnd() {
 }
 
 void Hero::heroHited(int damage) {
-    if (!inForce(HERO_ZHUDONG_ZHANSHEN) && !scene.isDecided()) {
-        suffer(static_cast<float>(damage));
+    if (inForce(HERO_ZHUDONG_ZHANSHEN) || scene.isDecided()) {
+        return;
+    }
+    suffer(static_cast<float>(damage));
+    if (!isAlive()) {
+        animator().stopActions();  // he falls where he stands, not shaken by the blow
     }
 }
 

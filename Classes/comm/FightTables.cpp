@@ -8,8 +8,16 @@ namespace {
 
 constexpr std::size_t kLevelColumns = 15;
 constexpr std::size_t kDungeonColumns = 11;
-/// Dungeons have no landscape of their own and borrow this area's.
-constexpr int kDungeonLandscape = 106;
+/// Dungeons have no landscape of their own: they are fought on one area's, and their results
+/// stand on another's.
+constexpr int kDungeonLandscape = 108;
+constexpr int kDungeonResultLandscape = 106;
+
+std::string landscapeFile(int level, int dungeonLandscape) {
+    // Areas share a landscape in pairs.
+    return fmt::format("game_prople_bg{}.png",
+                       isAreaTag(level) ? level - level % 2 : dungeonLandscape);
+}
 
 }  // namespace
 
@@ -20,7 +28,9 @@ std::optional<DataRow> readFightRow(bool dungeon, int level, int entry) {
 }
 
 std::string fightBackgroundFile(int level) {
-    // Areas share a landscape in pairs.
-    return fmt::format("game_prople_bg{}.png",
-                       isAreaTag(level) ? level - level % 2 : kDungeonLandscape);
+    return landscapeFile(level, kDungeonResultLandscape);
+}
+
+std::string battleBackgroundFile(int level) {
+    return landscapeFile(level, kDungeonLandscape);
 }

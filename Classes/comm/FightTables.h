@@ -18,5 +18,7 @@ constexpr const char* fightTableFile(bool dungeon) {
 /// dungeon's number). A missing or short row gives a fault and nothing.
 std::optional<DataRow> readFightRow(bool dungeon, int level, int entry);
 
-/// The landscape behind the fights of an area, and behind their results.
+/// The landscape behind the results of an area's fights, or of a dungeon's.
 std::string fightBackgroundFile(int level);
+/// The landscape that an area's fights, or a dungeon's, stand on.
+std::string battleBackgroundFile(int level);

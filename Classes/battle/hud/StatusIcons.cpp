@@ -82,8 +82,8 @@ void StatusIcons::addStun(int rounds, Vec2 monster, int starsZ) {
         addIcon(battle_, TAG_BOSS_DIZZY, kStunPicture, {windowSize().x - 100, kFirstSlot.y},
                 kMagicLook);
         kDizzyStars.loop(battle_, monster + Vec2{0, 70}, starsZ, TAG_BOSS_DIZZY_ANIM);
-        showStun(rounds);
     }
+    showStun(rounds);
 }
 
 void StatusIcons::showStun(int rounds) {

@@ -31,8 +31,8 @@ public:
     /// Shows the rounds on the hero's icon with that tag, which is added where it is missing.
     /// With no rounds left the icon goes, and frees its slot.
     void show(int tag, int rounds);
-    /// Gives the monster that stands at `monster` the icon and the stars of a stun. Those of an
-    /// earlier stun stay as they are.
+    /// Gives the monster that stands at `monster` the icon and the stars of a stun, showing all
+    /// the rounds it has left. A stun that lengthens another keeps its icon and stars.
     void addStun(int rounds, engine::Vec2 monster, int starsZ);
     /// Shows the rounds left of the stun. With none its marks go.
     void showStun(int rounds);

@@ -110,6 +110,19 @@ TEST_F(FightEnd, ADeadHeroDoesNotGoOnToWin) {
     EXPECT_EQ(entryState(kEntry + 1), std::nullopt);
 }
 
+TEST_F(FightEnd, AHeroFelledFromTheBoardStopsWhereHeStands) {
+    fight();
+    Hero& hero = battle().hero();
+    hero.setiHuJiaProgress(5);
+    hero.setiBloodProgress(5);
+    hero.animator().run(engine::moveBy(10, {300, 0}));
+    hero.heroHited(9);
+    EXPECT_TRUE(hero.animator().hasActions());
+    hero.heroHited(1);
+    EXPECT_FALSE(hero.animator().hasActions());
+    EXPECT_EQ(view().state, STATE_GAME_Fail);
+}
+
 TEST_F(FightEnd, AMonsterFelledByADefusedTileIsNotStruckAgain) {
     setMonster({.blood = 5, .attackEvery = 1, .curseEvery = 1});
     for (const ELE_NAME kind : {SNAME_ELE_JIAN, SNAME_ELE_LAN}) {
@@ -169,30 +182,27 @@ TEST_F(FightEnd, AWinIsJudgedByFullBloodAndCarriesOverWhatIsLeft) {
     EXPECT_EQ(store().getFloat(keys::kHeroMana), 7);
 }
 
-TEST_F(FightEnd, ABerserkStrikeMayFellTheMonsterAtAnyMomentOfTheNextMove) {
+TEST_F(FightEnd, TheNextMoveWaitsForTheBerserkStrikeToLand) {
     makeVeteran();
     slot(0, HERO_ZHUDONG_KUANGNU);
     slot(1, HERO_ZHUDONG_POFUCHENZHOU);
     setMonster({.blood = 5});
-    const std::function<void()> nextMoves[] = {
-        [this] { bot::drawLink(director(), bot::longestLinks(view()).at(0)); },
-        [this] { linkOf(SNAME_ELE_JIAN); },
-        [this] { cast(HERO_ZHUDONG_POFUCHENZHOU); }};  // outlasts the knock-out
-    for (const auto& nextMove : nextMoves) {
-        for (const float wait : {0.0f, 0.9f}) {
-            store().setFloat(keys::kHeroArmour, 5000);
-            store().setFloat(keys::kHeroMana, 5000);
-            enter(kArea, kEntry, DIFF_HARD);
-            cast(HERO_ZHUDONG_KUANGNU);
-            settle();
-            battle().hero().setiBloodProgress(1);
-            play(SNAME_ELE_XUE);
-            stepSeconds(wait);
-            nextMove();
-            watchKnockOut(2);
-            up({0, 0});
-        }
-    }
+    store().setFloat(keys::kHeroArmour, 5000);
+    store().setFloat(keys::kHeroMana, 5000);
+    enter(kArea, kEntry, DIFF_HARD);
+    cast(HERO_ZHUDONG_KUANGNU);
+    settle();
+    battle().hero().setiBloodProgress(1);
+    const auto hero = view().hero;
+    // Every cast that the player tries while the strike flies is refused, and costs nothing.
+    linkOf(SNAME_ELE_XUE, 6);
+    stepUntil([&] {
+        cast(HERO_ZHUDONG_POFUCHENZHOU);
+        return view().monstersLeft == 2;
+    });
+    EXPECT_EQ(view().hero.armour.value, hero.armour.value);
+    EXPECT_EQ(view().hero.mana.value, hero.mana.value);
+    watchKnockOut(2);
 }
 
 TEST(FightRecord, TheComboIsTheLongestRunOfSwordRounds) {
@@ -241,6 +251,19 @@ TEST_F(FightEnd, ADungeonFightBeforeAnyAnswerTakesTheDevicesDateAndLaterTheAnswe
     saveDate(keys::kToday, {2032, 1, 2});
     enter(5, 2, 0, true);
     EXPECT_EQ(loadDate(keys::kLastDungeonDate), (Date{2032, 1, 2}));
+}
+
+TEST_F(FightEnd, AreasShareTheirLandscapesInPairsAndDungeonsStandOnTheLast) {
+    setMonster({});
+    const struct {
+        int level;
+        bool dungeon;
+        const char* landscape;
+    } cases[] = {{kArea, false, "game_prople_bg102.png"}, {5, true, "game_prople_bg108.png"}};
+    for (const auto& [level, dungeon, landscape] : cases) {
+        enter(level, dungeon ? 2 : kEntry, 0, dungeon);
+        EXPECT_TRUE(shows(byFrame(landscape))) << level;
+    }
 }
 
 TEST_F(FightEnd, ThePauseHoldsTheBoardSwitchesTheSoundAndRetreats) {
@@ -323,9 +346,19 @@ TEST_F(Recovery, AResultFromJavaWaitsUntilTheBoardIsAtRest) {
 
     linkOf(SNAME_ELE_LAN);
     native("payBackFuhuoNo");
+    settle();
     step(10);
     EXPECT_TRUE(isFighting());
-    settle();
+    EXPECT_EQ(JiNeng::getJiNeng()->iFuhuoBack, FUHUO_NONE);
+}
+
+TEST_F(Recovery, OnlyTheOfferOnTheScreenCanBeDeclined) {
+    setMonster({});
+    store().setFloat(keys::kHeroBlood, 1);
+    native("payBackFuhuoNo");
+    enter();
+    step(10);
+    EXPECT_TRUE(shows(byTag(TAG_RECOVER_DIALOG)));
     native("payBackFuhuoNo");
     stepUntilScene(SCENE_FAIL);
     EXPECT_THAT(takeSummaries(), ElementsAre(StartsWith("103|50|1|")));

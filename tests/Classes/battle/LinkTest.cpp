@@ -5,6 +5,7 @@
 #include "Classes/battle/rules/BoardGeometry.h"
 #include "Classes/comm/Achievements.h"
 #include "Classes/comm/JiNeng.h"
+#include "engine/text/Label.h"
 #include "tests/Classes/battle/BattleScenario.h"
 
 using testing::AnyOf;
@@ -111,12 +112,19 @@ TEST_F(Links, ABlowShowsOneNumberAndFlashesRedFromThreeTenthsOfBloodDown) {
 
 TEST_F(Links, AStunSkipsTheAttacksOfItsRoundsAndKeepsItsMarks) {
     fight({.blow = 1, .attackEvery = 1});
+    const auto roundsShown = [this] {
+        return find(byTag(TAG_BOSS_DIZZY)).child<engine::Label>(0)->text();
+    };
     battle().boss().stun(1);
     battle().boss().stun(1);
     EXPECT_EQ(findAll(byTag(TAG_BOSS_DIZZY_ANIM)).size(), 1);
+    EXPECT_EQ(roundsShown(), "2");
     for (const auto& [marked, lost] : {std::pair(true, 0), {false, 0}, {false, 1}}) {
         play(SNAME_ELE_LAN);
         EXPECT_EQ(shows(byTag(TAG_BOSS_DIZZY)), marked);
+        if (marked) {
+            EXPECT_EQ(roundsShown(), "1");
+        }
         EXPECT_EQ(armourLost(), lost);
         EXPECT_EQ(view().countdown.hit, 1);
     }

@@ -90,6 +90,24 @@ TEST_F(Magics, TheCurseBreakerClearsCursesWithoutFeedingTheMonster) {
     EXPECT_EQ(dealt(), static_cast<int>(view().hero.hit * 1.3));
 }
 
+TEST_F(Magics, ACastCountsTheCursesDownOnce) {
+    makeVeteran();
+    for (const HERO_ZHUDONG magic : {HERO_ZHUDONG_ZHIREZHIJIAN, HERO_ZHUDONG_ZHUFU}) {
+        slot(0, magic);
+        fight();
+        deal(SNAME_ELE_DUN);
+        battle().tileAt(9).curse();
+        battle().tileAt(9).iCurseNum = 1;
+        battle().tileAt(kQuietCell).curse();
+        battle().tileAt(kQuietCell).iCurseNum = 2;
+        cast(magic);
+        settle();
+        EXPECT_EQ(countTiles([](const TileState& tile) { return tile.iCurseNum == 1; }), 1)
+            << magic;
+        EXPECT_EQ(countTiles(&TileState::hasMark), 1) << magic;
+    }
+}
+
 TEST_F(Magics, ABlessingLastsThreeMoves) {
     open(HERO_ZHUDONG_ZHUFU);
     const int plain = linkGain(hero.armour.maximum, 3);

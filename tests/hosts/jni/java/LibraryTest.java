@@ -79,9 +79,12 @@ public final class LibraryTest {
         Tarv.running.payBackFuhuoYes();
         runUntil("a bought recovery is counted", () -> saveMentions(save, "success_num_47"));
         Tarv.running.enableShowPopAD();
+        TarvJNI.lastCall = "";
         Tarv.running.payBackFuhuoNo();
-        runUntil("a declined recovery ends the fight, and the advertisement is shown",
-                 () -> TarvJNI.lastCall.equals("displayPopAD true"));
+        for (int frame = 0; frame < 60; frame++) {
+            renderer.frame();
+        }
+        check(TarvJNI.lastCall.isEmpty(), "a recovery declined while none is offered is ignored");
     }
 
     private static boolean saveMentions(String save, String key) {
