@@ -29,6 +29,10 @@ constexpr std::array kTabs = {
     Tab{TAG_TAB_SHOP, "btn_scene_shop1.png", "btn_scene_shop2.png", "shop_shop"},
 };
 
+/// Where two tabs touch, the one earlier in this order takes the touch.
+constexpr std::array kTouchOrder = {TAG_TAB_MAGIC, TAG_TAB_HERO, TAG_TAB_MAP, TAG_TAB_TASK,
+                                    TAG_TAB_SHOP};
+
 constexpr int kBackgroundTag = 10;
 constexpr int kButtonZ = 3;
 constexpr int kCaptionZ = 4;
@@ -99,7 +103,8 @@ ButtonLayer::ButtonLayer(TAB_ID activeTab) : activeTab_(activeTab) {
 }
 
 bool ButtonLayer::onTouchBegan(const Touch& touch) {
-    for (const Ref<BtnSprite>& button : buttons_) {
+    for (const TAB_ID tab : kTouchOrder) {
+        const Ref<BtnSprite>& button = buttons_[tab - TAG_TAB_MAP];
         if (button->bInside(touch.point.x, touch.point.y)) {
             if (isLocked(tabOf(*button))) {
                 return false;

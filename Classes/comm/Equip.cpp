@@ -23,10 +23,6 @@ EquipRow currentRow(EQUIP_TYPE part) {
     return readEquipRow(part, equipLevel(part)).value_or(EquipRow{});
 }
 
-float criticalChance(const EquipRow& row) {
-    return static_cast<float>(row.criticalPercent / 100.0);
-}
-
 }  // namespace
 
 std::optional<EquipRow> readEquipRow(EQUIP_TYPE part, int level) {
@@ -63,7 +59,7 @@ void Equip::getHead() {
     const EquipRow row = currentRow(EQUIP_HEAD);
     iHeadBlood = row.blood;
     iHeadHuJia = row.armour;
-    fHeadBaoji = criticalChance(row);
+    fHeadBaoji = row.critical();
 }
 
 void Equip::getKuiJia() {
@@ -75,7 +71,7 @@ void Equip::getKuiJia() {
 
 void Equip::getJieZhi() {
     const EquipRow row = currentRow(EQUIP_JIEZHI);
-    fJieZhiBaoji = criticalChance(row);
+    fJieZhiBaoji = row.critical();
     iJieZhiMagic = row.mana;
     iJieZhiHit = row.attack;
 }
@@ -83,7 +79,7 @@ void Equip::getJieZhi() {
 void Equip::getWuQi() {
     const EquipRow row = currentRow(EQUIP_WUQI);
     iWuQiHit = row.attack;
-    fWuQiBaoji = criticalChance(row);
+    fWuQiBaoji = row.critical();
     iWuQiHuJia = row.armour;
 }
 

@@ -14,6 +14,9 @@ struct EquipRow {
     int mana = 0;
     int criticalPercent = 0;
     Price price;  ///< of the upgrade to this level
+
+    /// The critical chance that the part adds, from 0 to 1.
+    float critical() const { return static_cast<float>(criticalPercent / 100.0); }
 };
 
 /// A missing or short row gives a fault and nothing.

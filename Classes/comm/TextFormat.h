@@ -9,6 +9,7 @@
 
 /// An int fills %d or %i, a floating-point number %f or %g, and a text %s.
 using TextValue = std::variant<int, double, std::string>;
+using TextValues = std::vector<TextValue>;
 
 /// Fills the format's conversions with the values, in order. Where they do not match in number or
 /// type, reports a fault and returns the format as it stands. An empty format stays empty.

@@ -39,7 +39,7 @@ void initWord(Node& row, const EquipPart& part, const Sprite& frame) {
 
     const EquipRow bonuses = readEquipRow(part.type, level).value_or(EquipRow{});
     const std::string armourFormat =
-        part.type == EQUIP_WUQI ? "护盾值:%d" : CommFunc::getLocalString("hero_shelter");
+        CommFunc::getLocalString(part.type == EQUIP_WUQI ? "hero_weapon_shelter" : "hero_shelter");
     float y = frame.y();
     for (int line = 0; line < grade.statsShown; ++line) {
         Label* stat = addLabel(row, statText(part.stats[line], bonuses, armourFormat),

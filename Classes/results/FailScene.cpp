@@ -26,7 +26,7 @@ void FailScene::onEnter() {
     const Sprite* title =
         addScenery({.music = sounds::kFailMusic,
                     .panelFrame = "finish_scene_fail_bg.png",
-                    .titleFrame = CommFunc::getLocalPngName("finish_scene_fail", 1),
+                    .titleFrame = CommFunc::getLocalPngName("finish_scene_fail", 0),
                     .titleOffset = 20});
     const SummaryRow coins = addSummary(*title, 0, 0, 0);
     const Label* hint = addLabel(*this, CommFunc::getLocalString("result_tapgoon"), kHintStyle,

@@ -76,7 +76,7 @@ void SuccessScene::SuccessJinBi(int coins) {
 void SuccessScene::lodingRES() {
     loadAchievementSheets();
     addHubBackground(*this);
-    addPanel(*this, CommFunc::getLocalPngName("success_shangkuang", 1), {0, 0, 640, 6},
+    addPanel(*this, CommFunc::getLocalPngName("success_shangkuang", 0), {0, 0, 640, 6},
              {width(), kHeaderHeight}, {windowCentre().x, height() - kHeaderBelowTop}, kHeaderZ);
 
     achievements::set(ACHIEVE_ALL_OTHERS, countOthersReached(), this);

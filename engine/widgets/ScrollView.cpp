@@ -131,15 +131,10 @@ void ScrollView::update(float seconds) {
 void ScrollView::coast() {
     scrollBy(speed_);
     speed_ *= kCoastFriction;
-    float lowest = lowestOffset();
-    float highest = highestOffset();
-    if (paging_) {
-        // However hard the swipe, the content never flies past the page that it will rest on.
-        lowest = std::max(lowest, pageOffset(page_ + std::max(swipe_, 0)));
-        highest = std::min(highest, pageOffset(page_ + std::min(swipe_, 0)));
-    }
+    // Pages too coast to the least speed or the content's end, and only then is one chosen.
     const float position = along(offset());
-    if (std::abs(speed_) <= kLeastSpeed || position <= lowest || position >= highest) {
+    if (std::abs(speed_) <= kLeastSpeed || position <= lowestOffset() ||
+        position >= highestOffset()) {
         settle();
     }
 }

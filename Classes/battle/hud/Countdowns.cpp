@@ -1,5 +1,7 @@
 #include "Classes/battle/hud/Countdowns.h"
 
+#include <algorithm>
+
 #include "Classes/battle/BattleIds.h"
 #include "Classes/battle/hud/Digits.h"
 
@@ -11,6 +13,9 @@ constexpr std::array kIcons = {"img_round_hit.png", "img_round_magic.png", "img_
 constexpr Vec2 kFirstIcon{40, 850};
 constexpr float kRowPitch = 30;
 constexpr float kLabelScale = 0.4f;
+/// The width of the bubble on the icon that the count is centred on. A longer count shrinks to it,
+/// so that it never runs past the window's edge.
+constexpr float kCountRoom = 19;
 
 }  // namespace
 
@@ -23,6 +28,7 @@ Countdowns::Countdowns(Node& battle, float left, const MonsterStats& monster) : 
     for (int row = 0; row < std::ssize(labels_); ++row) {
         labels_[row] = &digits::kLevel.add(battle, "", iconPlace(row) - kIconFromLabel, kLabelScale,
                                            depth::kHud);
+        labels_[row]->setAnchor({0.5f, 0.5f});
         labels_[row]->setTag(TAG_ROUND_HIT + row);
     }
     reload();
@@ -55,7 +61,9 @@ void Countdowns::show() {
     const std::array values = {ROUND_HIT, ROUND_MAGIC, ROUND_CURSE};
     for (std::size_t row = 0; row < values.size(); ++row) {
         if (values[row] >= 0) {
-            labels_[row]->setText(std::to_string(values[row]));
+            StripLabel& label = *labels_[row];
+            label.setText(std::to_string(values[row]));
+            label.setScale(std::min(kLabelScale, kCountRoom / label.width()));
         }
     }
 }

@@ -14,7 +14,7 @@ class StripLabel;
 /// A countdown is due at exactly 0. One whose period is 0 or less sinks below that and never is.
 class Countdowns {
 public:
-    /// From the corner of a counter's digit to the centre of its icon.
+    /// From the centre of a counter's digits to the centre of its icon.
     static constexpr engine::Vec2 kIconFromLabel{-10, 10};
 
     /// `left` is the left edge of the pause button.

@@ -21,49 +21,139 @@ int times(int value, double factor) {
     return static_cast<int>(value * factor);
 }
 
-/// A passive bonus: `share` more, and another 2 % for each further level.
-int withBonus(int value, double share, std::optional<int> level) {
-    if (!level) {
-        return value;
-    }
-    return static_cast<int>(value + share * value + 0.02 * stepsAboveFirst(*level) * value);
+/// A passive bonus of `share(level)`, where the passive magic is learned.
+int withBonus(int value, double (*share)(int), std::optional<int> level) {
+    return level ? static_cast<int>(value + share(*level) * value) : value;
 }
 
 int withWarGod(int damage, const HeroMagics& magics) {
     const auto level = magics.active[HERO_ZHUDONG_ZHANSHEN];
-    return level ? times(damage, scaled(1.5, 0.2, *level)) : damage;
+    return level ? times(damage, magicFigures::warGodFactor(*level)) : damage;
 }
 
 double blessingFactor(const HeroMagics& magics) {
     const auto level = magics.active[HERO_ZHUDONG_ZHUFU];
-    return level ? scaled(1.2, 0.1, *level) : 1.0;
+    return level ? magicFigures::blessingFactor(*level) : 1.0;
 }
 
 float criticalChance(const Striker& hero, const HeroMagics& magics) {
     float chance = hero.critical;
     const auto fury = magics.passive[HERO_BEIDONG_FURY];
     if (fury && hero.blood.fraction() < kDesperateShare) {
-        chance = static_cast<float>(chance + (*fury > 2 ? 0.01 * *fury : 0.0) + 0.05);
+        chance = static_cast<float>(chance + magicFigures::furyCritical(*fury));
     }
     if (const auto rage = magics.active[HERO_ZHUDONG_BAONU]) {
-        chance = static_cast<float>(chance + scaled(0.3, 0.01, *rage));
+        chance = static_cast<float>(chance + magicFigures::rageCritical(*rage));
     }
     return chance;
 }
 
 }  // namespace
 
+namespace magicFigures {
+
+double searingFactor(int level) {
+    return scaled(1.1, 0.1, level);
+}
+
+double searingBonus(int level) {
+    return scaled(10, 15, level);
+}
+
+double shockFactor(int level) {
+    return scaled(1.3, 0.1, level);
+}
+
+int shockStunChance(int level) {
+    return 5 + stepsAboveFirst(level);
+}
+
+double blessingFactor(int level) {
+    return scaled(1.2, 0.1, level);
+}
+
+double bloodthirstShare(int level) {
+    return scaled(0.3, 0.05, level);
+}
+
+int berserkExtraSwords(int level) {
+    return level;
+}
+
+double faithShieldFactor(int level) {
+    return scaled(0.3, 0.1, level);
+}
+
+double curseBreakerFactor(int level) {
+    return scaled(1.3, 0.1, level);
+}
+
+double rageCritical(int level) {
+    return scaled(0.3, 0.01, level);
+}
+
+double warGodFactor(int level) {
+    return scaled(1.5, 0.2, level);
+}
+
+double lastStandFactor(int level) {
+    return scaled(1.2, 0.1, level);
+}
+
+double keenEyeCritical(int level) {
+    return 0.01 * level + 0.01;
+}
+
+double passiveStatShare(int level) {
+    return scaled(0.05, 0.02, level);
+}
+
+double swiftnessShare(int level) {
+    return scaled(0.1, 0.02, level);
+}
+
+double guardShare(int level) {
+    return scaled(0.1, 0.02, level);
+}
+
+double furyCritical(int level) {
+    // The first two levels add only the base.
+    return (level > 2 ? 0.01 * level : 0.0) + 0.05;
+}
+
+int pierceChance(int level) {
+    return 11 + stepsAboveFirst(level);
+}
+
+int regenerationChance(int level) {
+    return 5 + 2 * stepsAboveFirst(level);
+}
+
+int regenerationHealPercent(int level) {
+    return 8 + 2 * stepsAboveFirst(level);
+}
+
+int linkStunChance(int level) {
+    return 4 + stepsAboveFirst(level);
+}
+
+}  // namespace magicFigures
+
 HeroStats heroStats(int level, const HeroStats& equipment, const HeroMagics& magics) {
     const auto& passive = magics.passive;
     HeroStats stats{
-        .blood = withBonus(25 * level + 100 + equipment.blood, 0.05, passive[HERO_BEIDONG_BLOOD]),
-        .armour = withBonus(10 * level + 140 + equipment.armour, 0.05, passive[HERO_BEIDONG_HUJIA]),
-        .mana = withBonus(5 * level + 45 + equipment.mana, 0.05, passive[HERO_BEIDONG_LAN]),
+        .blood = withBonus(25 * level + 100 + equipment.blood, magicFigures::passiveStatShare,
+                           passive[HERO_BEIDONG_BLOOD]),
+        .armour = withBonus(10 * level + 140 + equipment.armour, magicFigures::passiveStatShare,
+                            passive[HERO_BEIDONG_HUJIA]),
+        .mana = withBonus(5 * level + 45 + equipment.mana, magicFigures::passiveStatShare,
+                          passive[HERO_BEIDONG_LAN]),
         .attack = 7 * level + 35 + equipment.attack,
         .critical = 0.05f + equipment.critical,
     };
     if (const auto keenness = passive[HERO_BEIDONG_BAOJI]) {
-        stats.critical = static_cast<float>(stats.critical + 0.01 * *keenness + 0.01);
+        stats.critical =
+            static_cast<float>(stats.critical + magicFigures::keenEyeCritical(*keenness));
     }
     return stats;
 }
@@ -74,9 +164,9 @@ int linkGain(int maximum, int tiles) {
 
 int boostedGain(Gauge stat, int tiles, bool isArmour, const HeroMagics& magics) {
     int gain = times(linkGain(stat.maximum, tiles), blessingFactor(magics));
-    gain = withBonus(gain, 0.05, magics.passive[HERO_BEIDONG_BOOST]);
+    gain = withBonus(gain, magicFigures::passiveStatShare, magics.passive[HERO_BEIDONG_BOOST]);
     if (isArmour && stat.fraction() < kDesperateShare) {
-        gain = withBonus(gain, 0.1, magics.passive[HERO_BEIDONG_GUARD]);
+        gain = withBonus(gain, magicFigures::guardShare, magics.passive[HERO_BEIDONG_GUARD]);
     }
     return gain;
 }
@@ -87,7 +177,7 @@ int swiftMana(Gauge mana, const HeroMagics& magics) {
         return mana.value;
     }
     const int missing = mana.maximum - mana.value;
-    return static_cast<int>(mana.maximum - missing * (1 - scaled(0.1, 0.02, *level)));
+    return static_cast<int>(mana.maximum - missing * (1 - magicFigures::swiftnessShare(*level)));
 }
 
 int rollRegeneration(int bloodMaximum, const HeroMagics& magics, const Dice& dice) {
@@ -95,13 +185,14 @@ int rollRegeneration(int bloodMaximum, const HeroMagics& magics, const Dice& dic
     if (!level) {
         return 0;
     }
-    const int steps = stepsAboveFirst(*level);
-    return dice(kPercent) < 5 + 2 * steps ? bloodMaximum * (8 + 2 * steps) / kPercent : 0;
+    return dice(kPercent) < magicFigures::regenerationChance(*level)
+               ? bloodMaximum * magicFigures::regenerationHealPercent(*level) / kPercent
+               : 0;
 }
 
 bool rollLinkStun(const HeroMagics& magics, const Dice& dice) {
     const auto level = magics.passive[HERO_BEIDONG_STUN];
-    return level && dice(kPercent) <= 3 + stepsAboveFirst(*level);
+    return level && dice(kPercent) < magicFigures::linkStunChance(*level);
 }
 
 int rollMonsterBlow(int hitMix, int HitMax, const Dice& dice) {
@@ -109,26 +200,27 @@ int rollMonsterBlow(int hitMix, int HitMax, const Dice& dice) {
 }
 
 Strike rollStrike(const Striker& hero, int tiles, const HeroMagics& magics, const Dice& dice) {
-    const int hit =
-        withBonus(withWarGod(hero.hit, magics), 0.05, magics.passive[HERO_BEIDONG_BOOST]);
+    const int hit = withBonus(withWarGod(hero.hit, magics), magicFigures::passiveStatShare,
+                              magics.passive[HERO_BEIDONG_BOOST]);
     Strike strike;
     strike.critical = kPercent * criticalChance(hero, magics) >= static_cast<float>(dice(kPercent));
     float& damage = strike.damage;
     damage = static_cast<float>(hit * tiles * (strike.critical ? 2 : 1));
 
     if (const auto level = magics.active[HERO_ZHUDONG_ZHIREZHIJIAN]) {
-        damage = static_cast<float>(damage * scaled(1.1, 0.1, *level) + scaled(10, 15, *level));
+        damage = static_cast<float>(damage * magicFigures::searingFactor(*level) +
+                                    magicFigures::searingBonus(*level));
     }
     if (const auto level = magics.active[HERO_ZHUDONG_ZHENJI]) {
-        damage = static_cast<float>(damage * scaled(1.3, 0.1, *level));
-        strike.stuns = dice(kPercent) < 5 + stepsAboveFirst(*level);
+        damage = static_cast<float>(damage * magicFigures::shockFactor(*level));
+        strike.stuns = dice(kPercent) < magicFigures::shockStunChance(*level);
     }
     damage = static_cast<float>(damage * blessingFactor(magics));
     if (const auto level = magics.active[HERO_ZHUDONG_SHIXUE]) {
-        strike.stolenBlood = static_cast<float>(damage * scaled(0.3, 0.05, *level));
+        strike.stolenBlood = static_cast<float>(damage * magicFigures::bloodthirstShare(*level));
     }
     if (const auto level = magics.passive[HERO_BEIDONG_QIANNENG]) {
-        strike.pierces = dice(kPercent) <= 10 + stepsAboveFirst(*level);
+        strike.pierces = dice(kPercent) < magicFigures::pierceChance(*level);
     }
     return strike;
 }
@@ -140,9 +232,11 @@ std::optional<int> directMagicDamage(HERO_ZHUDONG magic, int hit, int armour,
         return std::nullopt;
     }
     switch (magic) {
-        case HERO_ZHUDONG_XINYANGZHIDUN: return times(armour, scaled(0.3, 0.1, *level));
-        case HERO_ZHUDONG_POFUCHENZHOU: return times(armour, scaled(1.2, 0.1, *level));
-        case HERO_ZHUDONG_JIEZHOU: return withWarGod(times(hit, scaled(1.3, 0.1, *level)), magics);
+        case HERO_ZHUDONG_XINYANGZHIDUN:
+            return times(armour, magicFigures::faithShieldFactor(*level));
+        case HERO_ZHUDONG_POFUCHENZHOU: return times(armour, magicFigures::lastStandFactor(*level));
+        case HERO_ZHUDONG_JIEZHOU:
+            return withWarGod(times(hit, magicFigures::curseBreakerFactor(*level)), magics);
         default: return std::nullopt;
     }
 }
@@ -152,5 +246,5 @@ std::optional<int> berserkDamage(int hit, int tiles, const HeroMagics& magics) {
     if (!level) {
         return std::nullopt;
     }
-    return withWarGod(hit * (tiles + *level), magics);
+    return withWarGod(hit * (tiles + magicFigures::berserkExtraSwords(*level)), magics);
 }

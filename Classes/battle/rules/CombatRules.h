@@ -29,6 +29,37 @@ struct HeroStats {
 
 HeroStats heroStats(int level, const HeroStats& equipment, const HeroMagics& magics);
 
+/// What each magic does at a level, as the rules below apply it; the magic screens and the
+/// battle's panel show the same figures. Levels 0 and 1 act alike, except where said.
+/// A factor multiplies, a share is a part of a whole, and a chance is in a hundred.
+namespace magicFigures {
+
+double searingFactor(int level);  ///< of a strike's damage
+double searingBonus(int level);   ///< added to it
+double shockFactor(int level);
+int shockStunChance(int level);
+double blessingFactor(int level);  ///< of every gain and strike
+double bloodthirstShare(int level);
+int berserkExtraSwords(int level);  ///< at level 0, none
+double faithShieldFactor(int level);
+double curseBreakerFactor(int level);
+double rageCritical(int level);
+double warGodFactor(int level);
+double lastStandFactor(int level);
+
+double keenEyeCritical(int level);  ///< levels 0 and 1 differ
+/// The share by which Iron Skin, Stout Heart, Deep Well and Mastery raise what they raise.
+double passiveStatShare(int level);
+double swiftnessShare(int level);
+double guardShare(int level);
+double furyCritical(int level);
+int pierceChance(int level);
+int regenerationChance(int level);
+int regenerationHealPercent(int level);  ///< of the maximum blood
+int linkStunChance(int level);
+
+}  // namespace magicFigures
+
 /// Armour, blood or mana won by a link: a tenth of the maximum for three tiles,
 /// and 4 % more for each further one.
 int linkGain(int maximum, int tiles);

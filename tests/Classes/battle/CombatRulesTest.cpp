@@ -1,9 +1,11 @@
 #include "Classes/battle/rules/CombatRules.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "Classes/battle/rules/FightSetup.h"
 #include "Classes/comm/DataTable.h"
+#include "Classes/comm/MagicDescription.h"
 
 namespace {
 
@@ -108,6 +110,146 @@ TEST(CombatRules, Chances) {
               11);
     EXPECT_EQ(rollMonsterBlow(10, 14, always(99)), 14);
     EXPECT_EQ(rollMonsterBlow(10, 3, always(99)), 10);
+}
+
+/// What a description says, number by number, as the player reads it.
+using Figures = std::vector<std::string>;
+
+template <typename... Numbers>
+Figures figures(Numbers... numbers) {
+    return {fmt::format("{}", numbers)...};
+}
+
+Figures shown(MAGIC_KIND kind, int magic, int level) {
+    Figures texts;
+    for (const TextValue& value : shownFigures(kind, magic, level)) {
+        texts.push_back(std::holds_alternative<int>(value)
+                            ? fmt::format("{}", std::get<int>(value))
+                            : fmt::format("{:.1f}", std::get<double>(value)));
+    }
+    return texts;
+}
+
+TEST(CombatRules, EveryFigureThatAMagicShowsIsWhatItsRuleGives) {
+    // Each figure is measured by playing its rule on a large round number, which the rules' cuts
+    // to whole points change by less than a hundredth of a percent.
+    constexpr int kWhole = 10000;
+    const auto percentOf = [](double part) { return std::lround(part * kPercent / kWhole); };
+    const auto strike = [](const HeroMagics& magics, const Dice& dice = always(99)) {
+        return rollStrike({.hit = kWhole, .critical = 0, .blood = {1, 1}}, 1, magics, dice);
+    };
+    const auto strikes = [&](bool Strike::*outcome, const HeroMagics& magics) {
+        return chanceOf([&](const Dice& dice) { return strike(magics, dice).*outcome; });
+    };
+    // The rise in critical strikes over a hero's own, with his stats from the same magics.
+    const auto criticalRise = [](const HeroMagics& magics, Gauge blood) {
+        const auto criticals = [blood](const HeroMagics& with) {
+            const Striker hero{
+                .hit = 1, .critical = heroStats(1, {}, with).critical, .blood = blood};
+            return chanceOf(
+                [&](const Dice& dice) { return rollStrike(hero, 1, with, dice).critical; });
+        };
+        return criticals(magics) - criticals({});
+    };
+    const HeroStats base = heroStats(1, {}, {});
+    const HeroStats equipment{
+        .blood = kWhole - base.blood, .armour = kWhole - base.armour, .mana = kWhole - base.mana};
+    const auto statRise = [&](int HeroStats::*stat, const HeroMagics& magics) {
+        return percentOf(heroStats(1, equipment, magics).*stat - kWhole);
+    };
+    // A link of three gains a tenth of the maximum.
+    const auto gainRise = [&](bool isArmour, const HeroMagics& magics) {
+        return percentOf(boostedGain({0, 10 * kWhole}, 3, isArmour, magics) - kWhole);
+    };
+    const auto armourDamage = [&](HERO_ZHUDONG magic, const HeroMagics& magics) {
+        return directMagicDamage(magic, 0, kWhole, magics).value();
+    };
+
+    const std::vector<std::tuple<MAGIC_KIND, int, std::function<Figures(const HeroMagics&)>>>
+        rules = {
+            {ZHUDONG_SCENE, HERO_ZHUDONG_ZHIREZHIJIAN,
+             [&](auto m) {
+                 const float bonus = rollStrike({}, 1, m, always(99)).damage;
+                 return figures(percentOf(strike(m).damage - bonus), std::lround(bonus));
+             }},
+            {ZHUDONG_SCENE, HERO_ZHUDONG_ZHENJI,
+             [&](auto m) {
+                 return figures(percentOf(strike(m).damage), strikes(&Strike::stuns, m));
+             }},
+            {ZHUDONG_SCENE, HERO_ZHUDONG_ZHUFU,
+             [&](auto m) { return figures(percentOf(strike(m).damage)); }},
+            {ZHUDONG_SCENE, HERO_ZHUDONG_SHIXUE,
+             [&](auto m) { return figures(percentOf(strike(m).stolenBlood)); }},
+            {ZHUDONG_SCENE, HERO_ZHUDONG_KUANGNU,
+             [](auto m) { return figures(berserkDamage(1, 0, m).value()); }},
+            {ZHUDONG_SCENE, HERO_ZHUDONG_CANYING, [](auto /*m*/) { return Figures{}; }},
+            {ZHUDONG_SCENE, HERO_ZHUDONG_XINYANGZHIDUN,
+             [&](auto m) {
+                 const double times = armourDamage(HERO_ZHUDONG_XINYANGZHIDUN, m) / double{kWhole};
+                 return Figures{fmt::format("{:.1f}", times)};
+             }},
+            {ZHUDONG_SCENE, HERO_ZHUDONG_JIEZHOU,
+             [&](auto m) {
+                 return figures(
+                     percentOf(directMagicDamage(HERO_ZHUDONG_JIEZHOU, kWhole, 0, m).value()));
+             }},
+            {ZHUDONG_SCENE, HERO_ZHUDONG_BAONU,
+             [&](auto m) {
+                 return figures(criticalRise(m, {1, 1}));
+             }},
+            {ZHUDONG_SCENE, HERO_ZHUDONG_ZHANSHEN,
+             [&](auto m) { return figures(percentOf(strike(m).damage - kWhole)); }},
+            {ZHUDONG_SCENE, HERO_ZHUDONG_POFUCHENZHOU,
+             [&](auto m) {
+                 return figures(percentOf(armourDamage(HERO_ZHUDONG_POFUCHENZHOU, m)));
+             }},
+
+            {BEIDONG_SCENE, HERO_BEIDONG_BAOJI,
+             [&](auto m) {
+                 return figures(criticalRise(m, {1, 1}));
+             }},
+            {BEIDONG_SCENE, HERO_BEIDONG_HUJIA,
+             [&](auto m) { return figures(statRise(&HeroStats::armour, m)); }},
+            {BEIDONG_SCENE, HERO_BEIDONG_BLOOD,
+             [&](auto m) { return figures(statRise(&HeroStats::blood, m)); }},
+            {BEIDONG_SCENE, HERO_BEIDONG_LAN,
+             [&](auto m) { return figures(statRise(&HeroStats::mana, m)); }},
+            {BEIDONG_SCENE, HERO_BEIDONG_XUNJIE,
+             [&](auto m) {
+                 return figures(percentOf(swiftMana({0, kWhole}, m)));
+             }},
+            {BEIDONG_SCENE, HERO_BEIDONG_GUARD, [&](auto m) { return figures(gainRise(true, m)); }},
+            {BEIDONG_SCENE, HERO_BEIDONG_FURY,
+             [&](auto m) {
+                 return figures(criticalRise(m, {19, 100}));
+             }},
+            {BEIDONG_SCENE, HERO_BEIDONG_BOOST,
+             [&](auto m) { return figures(gainRise(false, m)); }},
+            {BEIDONG_SCENE, HERO_BEIDONG_QIANNENG,
+             [&](auto m) { return figures(strikes(&Strike::pierces, m)); }},
+            {BEIDONG_SCENE, HERO_BEIDONG_REGEN,
+             [&](auto m) {
+                 return figures(chanceOf([&](const Dice& dice) {
+                                    return rollRegeneration(kWhole, m, dice) > 0;
+                                }),
+                                percentOf(rollRegeneration(kWhole, m, always(0))));
+             }},
+            {BEIDONG_SCENE, HERO_BEIDONG_STUN,
+             [](auto m) {
+                 return figures(chanceOf([&](const Dice& dice) { return rollLinkStun(m, dice); }));
+             }},
+        };
+    for (const auto& [kind, magic, measure] : rules) {
+        for (int level = 0; level <= kMaxMagicLevel; ++level) {
+            // A passive magic that is not learned does nothing: its first level is shown.
+            const HeroMagics magics =
+                kind == ZHUDONG_SCENE
+                    ? active(static_cast<HERO_ZHUDONG>(magic), level)
+                    : passive(static_cast<HERO_BEIDONG>(magic), std::max(level, 1));
+            EXPECT_EQ(shown(kind, magic, level), measure(magics))
+                << (kind == ZHUDONG_SCENE ? "active " : "passive ") << magic << " at " << level;
+        }
+    }
 }
 
 TEST(CombatRules, ArmourTakesABlowFirst) {

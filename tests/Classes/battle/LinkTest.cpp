@@ -242,6 +242,20 @@ TEST_F(Links, TheMonsterMarksTilesOnItsCountsAndSkipsAFullBoard) {
     EXPECT_EQ(countTiles([](const TileState& tile) { return tile.iCurseNum > 0; }), 0);
 }
 
+TEST_F(Links, TheMonstersCountsStayWholeOnTheirBadgesAtAnyLength) {
+    fight({.attackEvery = 2, .magicEvery = 12, .curseEvery = 123});
+    const auto holds = [](const engine::Rect& outer, const engine::Rect& inner) {
+        return outer.contains(inner.origin()) && outer.contains({inner.right(), inner.top()});
+    };
+    const engine::Rect window = engine::Rect::at({0, 0}, engine::windowSize());
+    const char* badges[] = {"img_round_hit.png", "img_round_magic.png", "img_round_curse.png"};
+    for (int row = 0; row < 3; ++row) {
+        const engine::Rect badge = find(byFrame(badges[row])).windowBounds();
+        EXPECT_TRUE(holds(window, badge)) << row;
+        EXPECT_TRUE(holds(badge, find(byTag(TAG_ROUND_HIT + row)).windowBounds())) << row;
+    }
+}
+
 TEST_F(Links, PassiveMagicsRegenerateAndStun) {
     for (const int magic : {HERO_BEIDONG_REGEN, HERO_BEIDONG_STUN}) {
         store().setBool(keys::passiveMagicLearned(magic), true);

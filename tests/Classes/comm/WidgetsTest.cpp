@@ -54,6 +54,19 @@ TEST_F(Widgets, EachTabLeadsToItsScreen) {
     }
 }
 
+TEST_F(Widgets, WhereTwoTabsTouchMagicComesFirstThenHeroThenMap) {
+    // The tabs are 112 wide from x = 40, so neighbours share an edge at these points.
+    for (const auto& [seam, scene] : {std::pair(152.0f, SCENE_HERO),
+                                      {264.0f, SCENE_MAGIC},
+                                      {376.0f, SCENE_MAGIC},
+                                      {488.0f, SCENE_FUBEN}}) {
+        showScreen();
+        screen->add(make<ButtonLayer>(TAG_TAB_SHOP));
+        tap({seam, 60});
+        EXPECT_EQ(sceneId(), scene) << seam;
+    }
+}
+
 TEST_F(Widgets, ATabActsOnlyOnAWholePressOfAnotherTab) {
     screen->add(make<ButtonLayer>(TAG_TAB_MAP));
     takeSounds();

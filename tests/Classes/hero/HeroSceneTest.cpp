@@ -166,7 +166,14 @@ TEST_F(HeroScreen, BackLeadsToWhereTheLastFightWasChosen) {
     }
 }
 
-TEST_F(HeroScreen, EveryGradeFitsInEveryLanguage) {
+TEST_F(HeroScreen, EveryGradeFitsAndIsWordedInEveryLanguage) {
+    // The lead bytes of the characters from the kana to the end of the common ideographs.
+    const auto isInEastAsianScript = [](std::string_view text) {
+        return std::ranges::any_of(text, [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte >= 0xE3 && byte <= 0xE9;
+        });
+    };
     for (const char* language : {"en", "zh", "ja"}) {
         relaunchIn(language);
         for (const int level : {1, 19, 29, 39, 49}) {
@@ -177,6 +184,11 @@ TEST_F(HeroScreen, EveryGradeFitsInEveryLanguage) {
             for (const EquipPart& part : kEquipParts) {
                 tapPart(part);
                 expectTextsFit();
+                for (const engine::Node* node : findAll(byType<engine::TextNode>())) {
+                    const std::string& text = static_cast<const engine::TextNode&>(*node).text();
+                    EXPECT_TRUE(language != std::string_view("en") || !isInEastAsianScript(text))
+                        << text;
+                }
                 tap(kCloseButton);
             }
         }

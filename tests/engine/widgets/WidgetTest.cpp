@@ -35,6 +35,16 @@ protected:
 
     std::vector<std::string> take() { return std::exchange(events, {}); }
 
+    /// A view of three pages, each as wide as the window, that notes the pages it turns to.
+    ScrollView* threePages(std::vector<int>& reported) {
+        ScrollView* view = scene->add(make<ScrollView>(Vec2{kSide, kSide}, Axis::Horizontal));
+        view->setProof(true);
+        view->setBouncing(false);
+        view->setContainer(box({3 * kSide, kSide}));
+        view->scrollViewProof = [&reported](int page) { reported.push_back(page); };
+        return view;
+    }
+
     std::vector<std::string> events;
 };
 
@@ -107,12 +117,8 @@ TEST_F(Widgets, AToggleMovesOnBeforeItReports) {
 }
 
 TEST_F(Widgets, ASwipeTurnsExactlyOnePage) {
-    ScrollView* view = scene->add(make<ScrollView>(Vec2{kSide, kSide}, Axis::Horizontal));
-    view->setProof(true);
-    view->setBouncing(false);
-    view->setContainer(box({3 * kSide, kSide}));
     std::vector<int> reported;
-    view->scrollViewProof = [&reported](int page) { reported.push_back(page); };
+    ScrollView* view = threePages(reported);
 
     const struct {
         float travel;
@@ -125,6 +131,23 @@ TEST_F(Widgets, ASwipeTurnsExactlyOnePage) {
         EXPECT_EQ(view->offset().x, -kSide * page) << travel;
     }
     EXPECT_THAT(reported, ElementsAre(1, 2, 1));
+}
+
+TEST_F(Widgets, APageIsChosenOnlyOnceTheSwipeHasCoastedOut) {
+    std::vector<int> reported;
+    ScrollView* view = threePages(reported);
+
+    // Let go at 15 points a frame, the content coasts past the next page to the content's end.
+    drag({150, 50}, {0, 50});
+    float farthest = 0;
+    for (int frame = 0; frame < 120 && reported.empty(); ++frame) {
+        step();
+        farthest = std::min(farthest, view->offset().x);
+    }
+    EXPECT_EQ(farthest, -2 * kSide);
+    step(9);
+    EXPECT_EQ(view->offset().x, -kSide);
+    EXPECT_THAT(reported, ElementsAre(1));
 }
 
 TEST_F(Widgets, ATableTellsTapsFromScrolls) {
