@@ -47,7 +47,7 @@ HeroStats addEquip() {
 }
 
 /// What the last fight left. It may lie above the maximum, until a gain brings it back.
-int carried(const char* key, int maximum) {
+int carried(keys::FloatKey key, int maximum) {
     const float stored = UserDefault::getFloatCfgByKey(key, static_cast<float>(maximum));
     return std::clamp(truncateToInt(stored), 0, kLargestStat);
 }
@@ -56,7 +56,7 @@ void soundHero() {
     playEffect(sounds::kHeroHit);
 }
 
-void store(const char* key, double value) {
+void store(keys::FloatKey key, double value) {
     UserDefault::saveFloatCf(key, static_cast<float>(value));
 }
 

@@ -53,7 +53,7 @@ MagicPictures readMagicPictures(const DataTable& table, MAGIC_KIND kind) {
     return {readNames(table, kind, "open"), readNames(table, kind, "close")};
 }
 
-std::string magicLevelKey(MAGIC_KIND kind, int magic) {
+keys::NumberedKey<int> magicLevelKey(MAGIC_KIND kind, int magic) {
     return kind == ZHUDONG_SCENE ? keys::activeMagicLevel(magic) : keys::passiveMagicLevel(magic);
 }
 

@@ -35,7 +35,7 @@ int amountOf(double value) {
 
 /// The first win pays in full and each replay a tenth less, down to one tenth.
 int takeTenths(const FightOutcome& fight) {
-    const std::string key = keys::rewardTenths(fight.iLevel, fight.iWitchLevel, fight.iStarCount);
+    const auto key = keys::rewardTenths(fight.iLevel, fight.iWitchLevel, fight.iStarCount);
     const int last = UserDefault::getIntCfgByKey(key, kFullTenths + 1);
     const int tenths = std::clamp(last, 2, kFullTenths + 1) - 1;
     UserDefault::saveIntCf(key, tenths);

@@ -66,7 +66,7 @@ Vec2 tablePointToWindow(Vec2 point, Vec2 windowSize, float scale) {
 }
 
 int visitEntry(int areaTag, int index) {
-    const std::string key = keys::entryState(areaTag, index);
+    const auto key = keys::entryState(areaTag, index);
     const int state = UserDefault::getIntCfgByKey(key, LEVEL_STATE_CLOSED);
     if (index == 1 && state == LEVEL_STATE_CLOSED) {
         UserDefault::saveIntCf(key, LEVEL_STATE_OPEN);
