@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "Classes/comm/DataTable.h"
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/UserDefault.h"
@@ -19,12 +21,12 @@ enum Column : std::size_t {
     kColumns
 };
 
-EquipRow currentRow(EQUIP_TYPE part) {
-    return readEquipRow(part, equipLevel(part)).value_or(EquipRow{});
+EquipBonus currentBonus(EQUIP_TYPE part) {
+    return partBonus(part, readEquipRow(part, equipLevel(part)).value_or(EquipRow{}));
 }
 
-float criticalChance(const EquipRow& row) {
-    return static_cast<float>(row.criticalPercent / 100.0);
+int sum(int first, int second, int third) {
+    return static_cast<int>(std::clamp<long long>(0LL + first + second + third, 0, kLargestStat));
 }
 
 }  // namespace
@@ -43,6 +45,24 @@ std::optional<EquipRow> readEquipRow(EQUIP_TYPE part, int level) {
                     .price = {row->integer(kCoins), row->integer(kDiamonds)}};
 }
 
+float criticalChance(const EquipRow& row) {
+    return static_cast<float>(row.criticalPercent / 100.0);
+}
+
+EquipBonus partBonus(EQUIP_TYPE part, const EquipRow& row) {
+    EquipBonus bonus;
+    for (const Stat stat : kPartStats[part]) {
+        switch (stat) {
+            case Stat::Attack: bonus.attack = row.attack; break;
+            case Stat::Blood: bonus.blood = row.blood; break;
+            case Stat::Armour: bonus.armour = row.armour; break;
+            case Stat::Mana: bonus.mana = row.mana; break;
+            case Stat::Critical: bonus.critical = criticalChance(row); break;
+        }
+    }
+    return bonus;
+}
+
 int equipLevel(EQUIP_TYPE part) {
     return UserDefault::getIntCfgByKey(keys::kEquipLevel[part]);
 }
@@ -53,38 +73,38 @@ Equip* Equip::SharedEquip() {
 }
 
 void Equip::getShoes() {
-    const EquipRow row = currentRow(EQUIP_SHOES);
-    iShoesMagic = row.mana;
-    iShoesHit = row.attack;
-    iShoesBlood = row.blood;
+    const EquipBonus bonus = currentBonus(EQUIP_SHOES);
+    iShoesMagic = bonus.mana;
+    iShoesHit = bonus.attack;
+    iShoesBlood = bonus.blood;
 }
 
 void Equip::getHead() {
-    const EquipRow row = currentRow(EQUIP_HEAD);
-    iHeadBlood = row.blood;
-    iHeadHuJia = row.armour;
-    fHeadBaoji = criticalChance(row);
+    const EquipBonus bonus = currentBonus(EQUIP_HEAD);
+    iHeadBlood = bonus.blood;
+    iHeadHuJia = bonus.armour;
+    fHeadBaoji = bonus.critical;
 }
 
 void Equip::getKuiJia() {
-    const EquipRow row = currentRow(EQUIP_KUIJIA);
-    iKuiJiaHuJia = row.armour;
-    iKuiJiaBlood = row.blood;
-    iKuiJiaMagic = row.mana;
+    const EquipBonus bonus = currentBonus(EQUIP_KUIJIA);
+    iKuiJiaHuJia = bonus.armour;
+    iKuiJiaBlood = bonus.blood;
+    iKuiJiaMagic = bonus.mana;
 }
 
 void Equip::getJieZhi() {
-    const EquipRow row = currentRow(EQUIP_JIEZHI);
-    fJieZhiBaoji = criticalChance(row);
-    iJieZhiMagic = row.mana;
-    iJieZhiHit = row.attack;
+    const EquipBonus bonus = currentBonus(EQUIP_JIEZHI);
+    fJieZhiBaoji = bonus.critical;
+    iJieZhiMagic = bonus.mana;
+    iJieZhiHit = bonus.attack;
 }
 
 void Equip::getWuQi() {
-    const EquipRow row = currentRow(EQUIP_WUQI);
-    iWuQiHit = row.attack;
-    fWuQiBaoji = criticalChance(row);
-    iWuQiHuJia = row.armour;
+    const EquipBonus bonus = currentBonus(EQUIP_WUQI);
+    iWuQiHit = bonus.attack;
+    fWuQiBaoji = bonus.critical;
+    iWuQiHuJia = bonus.armour;
 }
 
 void Equip::refreshAll() {
@@ -93,4 +113,12 @@ void Equip::refreshAll() {
     getKuiJia();
     getJieZhi();
     getWuQi();
+}
+
+EquipBonus Equip::total() const {
+    return {.attack = sum(iShoesHit, iJieZhiHit, iWuQiHit),
+            .blood = sum(iHeadBlood, iShoesBlood, iKuiJiaBlood),
+            .armour = sum(iHeadHuJia, iKuiJiaHuJia, iWuQiHuJia),
+            .mana = sum(iJieZhiMagic, iShoesMagic, iKuiJiaMagic),
+            .critical = fJieZhiBaoji + fHeadBaoji + fWuQiBaoji};
 }

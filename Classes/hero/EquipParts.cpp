@@ -59,7 +59,7 @@ std::string statText(Stat stat, const EquipRow& row, const std::string& armourFo
         case Stat::Armour: return formatText(armourFormat, row.armour);
         case Stat::Critical: break;
     }
-    return criticalText(static_cast<float>(row.criticalPercent / 100.0));
+    return criticalText(criticalChance(row));
 }
 
 std::string criticalText(float chance) {
