@@ -6,20 +6,12 @@
 
 #include "Classes/comm/DataTable.h"
 #include "Classes/comm/Keys.h"
+#include "Classes/comm/TableColumns.h"
 #include "Classes/comm/UserDefault.h"
 
 namespace {
 
-enum Column : std::size_t {
-    kAttack = 1,
-    kBlood,
-    kArmour,
-    kMana,
-    kCritical,
-    kCoins,
-    kDiamonds,
-    kColumns
-};
+namespace column = columns::equip;
 
 EquipBonus currentBonus(EQUIP_TYPE part) {
     return partBonus(part, readEquipRow(part, equipLevel(part)).value_or(EquipRow{}));
@@ -32,17 +24,18 @@ int sum(int first, int second, int third) {
 }  // namespace
 
 std::optional<EquipRow> readEquipRow(EQUIP_TYPE part, int level) {
-    const auto row = DataTable("dragon_equip.plist")
-                         .row(fmt::format("level_{}_{}", static_cast<int>(part), level), kColumns);
+    const auto row =
+        DataTable("dragon_equip.plist")
+            .row(fmt::format("level_{}_{}", static_cast<int>(part), level), column::kCount);
     if (!row) {
         return std::nullopt;
     }
-    return EquipRow{.attack = row->integer(kAttack),
-                    .blood = row->integer(kBlood),
-                    .armour = row->integer(kArmour),
-                    .mana = row->integer(kMana),
-                    .criticalPercent = row->integer(kCritical),
-                    .price = {row->integer(kCoins), row->integer(kDiamonds)}};
+    return EquipRow{.attack = row->integer(column::kAttack),
+                    .blood = row->integer(column::kBlood),
+                    .armour = row->integer(column::kArmour),
+                    .mana = row->integer(column::kMana),
+                    .criticalPercent = row->integer(column::kCritical),
+                    .price = {row->integer(column::kCoins), row->integer(column::kDiamonds)}};
 }
 
 float criticalChance(const EquipRow& row) {
