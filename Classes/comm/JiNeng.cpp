@@ -29,6 +29,6 @@ void JiNeng::init() {
     lastOrderedItem = ITEM_DUN;
     bPayBack = false;
     iFuhuoBack = FUHUO_NONE;
-    bDaojuBack = 0;
+    iDaojuBack = 0;
     bShowPopAD = false;
 }
