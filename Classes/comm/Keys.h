@@ -19,7 +19,6 @@ class Key {
 public:
     constexpr explicit Key(const char* name) : name_(name) {}
 
-    constexpr const char* name() const { return name_; }
     // The name alone, for what is not typed: pictures, logs, and the store's own tests.
     constexpr operator const char*() const { return name_; }
     constexpr operator std::string_view() const { return name_; }
