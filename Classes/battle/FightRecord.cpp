@@ -72,7 +72,7 @@ void FightRecord::showResult(bool won) const {
 }
 
 std::string FightRecord::summary(bool won) const {
-    const auto level = [](const char* key) { return UserDefault::getIntCfgByKey(key, 1); };
+    const auto level = [](keys::IntKey key) { return UserDefault::getIntCfgByKey(key, 1); };
     constexpr int kRecoveriesForDiamonds = 0;
     const std::array fields = {iLevel,
                                iWitchLevel,

@@ -29,25 +29,19 @@ constexpr double kShareAfterDefeat = 0.15;
 /// From the start of the searing sword's flames to the moment they bite.
 constexpr float kSearSeconds = 0.9f;
 
-/// Far beyond any real stat; it keeps the sums of damaged values from overflowing.
-constexpr int kLargestStat = 1'000'000;
-
-int total(int first, int second, int third) {
-    return static_cast<int>(std::clamp<long long>(0LL + first + second + third, 0, kLargestStat));
-}
-
 HeroStats addEquip() {
     Equip& parts = *Equip::SharedEquip();
     parts.refreshAll();
-    return {.blood = total(parts.iHeadBlood, parts.iShoesBlood, parts.iKuiJiaBlood),
-            .armour = total(parts.iHeadHuJia, parts.iKuiJiaHuJia, parts.iWuQiHuJia),
-            .mana = total(parts.iJieZhiMagic, parts.iShoesMagic, parts.iKuiJiaMagic),
-            .attack = total(parts.iShoesHit, parts.iJieZhiHit, parts.iWuQiHit),
-            .critical = parts.fJieZhiBaoji + parts.fHeadBaoji + parts.fWuQiBaoji};
+    const EquipBonus bonus = parts.total();
+    return {.blood = bonus.blood,
+            .armour = bonus.armour,
+            .mana = bonus.mana,
+            .attack = bonus.attack,
+            .critical = bonus.critical};
 }
 
 /// What the last fight left. It may lie above the maximum, until a gain brings it back.
-int carried(const char* key, int maximum) {
+int carried(keys::FloatKey key, int maximum) {
     const float stored = UserDefault::getFloatCfgByKey(key, static_cast<float>(maximum));
     return std::clamp(truncateToInt(stored), 0, kLargestStat);
 }
@@ -56,7 +50,7 @@ void soundHero() {
     playEffect(sounds::kHeroHit);
 }
 
-void store(const char* key, double value) {
+void store(keys::FloatKey key, double value) {
     UserDefault::saveFloatCf(key, static_cast<float>(value));
 }
 

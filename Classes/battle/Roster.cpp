@@ -6,6 +6,7 @@
 
 #include "Classes/battle/BattleIds.h"
 #include "Classes/comm/DataTable.h"
+#include "Classes/comm/TableColumns.h"
 #include "engine/Director.h"
 
 namespace {
@@ -65,11 +66,13 @@ const BlowLook& blowLook(int id) {
 }
 
 Placement placement(int id) {
+    namespace column = columns::placement;
     const DataRow row = DataTable("anim_location.plist")
-                            .row(fmt::format("anim_{}", id), 3)
+                            .row(fmt::format("anim_{}", id), column::kCount)
                             .value_or(DataRow("0,70,1", ","));
-    return {{engine::windowSize().x / 4 * 3 - row.integer(0), kStageFloor + row.integer(1)},
-            static_cast<float>(row.decimal(2))};
+    return {{engine::windowSize().x / 4 * 3 - row.integer(column::kX),
+             kStageFloor + row.integer(column::kY)},
+            static_cast<float>(row.decimal(column::kScale))};
 }
 
 }  // namespace roster

@@ -10,6 +10,7 @@
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/Numbers.h"
 #include "Classes/comm/SucItem.h"
+#include "Classes/comm/TableColumns.h"
 #include "Classes/comm/UserDefault.h"
 
 namespace {
@@ -36,7 +37,7 @@ constexpr std::array<int, kAchievementCount> kGoals = {
 };
 // clang-format on
 
-enum Field : std::size_t { kTitle, kDescription, kReward, kTarget, kFields };
+namespace column = columns::achievement;
 
 }  // namespace
 
@@ -85,9 +86,10 @@ int claimableCount() {
 
 AchievementRow readRow(ACHIEVE_ID id) {
     const DataRow row = DataTable(CommFunc::getLocalDictionary("stormhollow_achieve"))
-                            .row(fmt::format("level_{}", static_cast<int>(id)), kFields, "/")
+                            .row(fmt::format("level_{}", static_cast<int>(id)), column::kCount, "/")
                             .value_or(DataRow{});
-    return {row.text(kTitle), row.text(kDescription), row.integer(kReward), row.integer(kTarget)};
+    return {row.text(column::kTitle), row.text(column::kDescription), row.integer(column::kReward),
+            row.integer(column::kTarget)};
 }
 
 }  // namespace achievements

@@ -143,17 +143,20 @@ void ButtonLayer::release() {
 
 void ButtonLayer::open(TAB_ID tab) {
     playEffect(sounds::kButton);
+    const std::optional<SCENE_ID> screen = screenOf(tab);
+    if (!screen) {
+        return javaPart::getFreeCoin();  // The offer opens over this screen.
+    }
     GameManager& manager = *GameManager::sharedGameManager();
-    switch (tab) {
-        case TAG_TAB_MAP:
+    switch (*screen) {
+        case SCENE_MAP:
             endFinishedGuides();
             manager.runSceneWithID(SCENE_MAP,
                                    UserDefault::getIntCfgByKey(keys::kMapPage, kFirstArea));
             break;
-        case TAG_TAB_HERO: manager.runSceneWithID(SCENE_HERO, false); break;
-        case TAG_TAB_MAGIC: manager.runSceneWithID(SCENE_MAGIC, ZHUDONG_SCENE, false); break;
-        case TAG_TAB_TASK: manager.runSceneWithID(SCENE_FUBEN); break;
-        case TAG_TAB_SHOP: return javaPart::getFreeCoin();  // The offer opens over this screen.
+        case SCENE_HERO: manager.runSceneWithID(SCENE_HERO, false); break;
+        case SCENE_MAGIC: manager.runSceneWithID(SCENE_MAGIC, ZHUDONG_SCENE, false); break;
+        default: manager.runSceneWithID(*screen); break;
     }
     activeTab_ = tab;
 }

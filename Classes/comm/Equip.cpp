@@ -2,41 +2,54 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "Classes/comm/DataTable.h"
 #include "Classes/comm/Keys.h"
+#include "Classes/comm/TableColumns.h"
 #include "Classes/comm/UserDefault.h"
 
 namespace {
 
-enum Column : std::size_t {
-    kAttack = 1,
-    kBlood,
-    kArmour,
-    kMana,
-    kCritical,
-    kCoins,
-    kDiamonds,
-    kColumns
-};
+namespace column = columns::equip;
 
-EquipRow currentRow(EQUIP_TYPE part) {
-    return readEquipRow(part, equipLevel(part)).value_or(EquipRow{});
+EquipBonus currentBonus(EQUIP_TYPE part) {
+    return partBonus(part, readEquipRow(part, equipLevel(part)).value_or(EquipRow{}));
+}
+
+int sum(int first, int second, int third) {
+    return static_cast<int>(std::clamp<long long>(0LL + first + second + third, 0, kLargestStat));
 }
 
 }  // namespace
 
 std::optional<EquipRow> readEquipRow(EQUIP_TYPE part, int level) {
-    const auto row = DataTable("dragon_equip.plist")
-                         .row(fmt::format("level_{}_{}", static_cast<int>(part), level), kColumns);
+    const auto row =
+        DataTable("dragon_equip.plist")
+            .row(fmt::format("level_{}_{}", static_cast<int>(part), level), column::kCount);
     if (!row) {
         return std::nullopt;
     }
-    return EquipRow{.attack = row->integer(kAttack),
-                    .blood = row->integer(kBlood),
-                    .armour = row->integer(kArmour),
-                    .mana = row->integer(kMana),
-                    .criticalPercent = row->integer(kCritical),
-                    .price = {row->integer(kCoins), row->integer(kDiamonds)}};
+    return EquipRow{.attack = row->integer(column::kAttack),
+                    .blood = row->integer(column::kBlood),
+                    .armour = row->integer(column::kArmour),
+                    .mana = row->integer(column::kMana),
+                    .criticalPercent = row->integer(column::kCritical),
+                    .price = {row->integer(column::kCoins), row->integer(column::kDiamonds)}};
+}
+
+EquipBonus partBonus(EQUIP_TYPE part, const EquipRow& row) {
+    EquipBonus bonus;
+    for (const Stat stat : kPartStats[part]) {
+        switch (stat) {
+            case Stat::Attack: bonus.attack = row.attack; break;
+            case Stat::Blood: bonus.blood = row.blood; break;
+            case Stat::Armour: bonus.armour = row.armour; break;
+            case Stat::Mana: bonus.mana = row.mana; break;
+            case Stat::Critical: bonus.critical = row.critical(); break;
+        }
+    }
+    return bonus;
 }
 
 int equipLevel(EQUIP_TYPE part) {
@@ -49,38 +62,38 @@ Equip* Equip::SharedEquip() {
 }
 
 void Equip::getShoes() {
-    const EquipRow row = currentRow(EQUIP_SHOES);
-    iShoesMagic = row.mana;
-    iShoesHit = row.attack;
-    iShoesBlood = row.blood;
+    const EquipBonus bonus = currentBonus(EQUIP_SHOES);
+    iShoesMagic = bonus.mana;
+    iShoesHit = bonus.attack;
+    iShoesBlood = bonus.blood;
 }
 
 void Equip::getHead() {
-    const EquipRow row = currentRow(EQUIP_HEAD);
-    iHeadBlood = row.blood;
-    iHeadHuJia = row.armour;
-    fHeadBaoji = row.critical();
+    const EquipBonus bonus = currentBonus(EQUIP_HEAD);
+    iHeadBlood = bonus.blood;
+    iHeadHuJia = bonus.armour;
+    fHeadBaoji = bonus.critical;
 }
 
 void Equip::getKuiJia() {
-    const EquipRow row = currentRow(EQUIP_KUIJIA);
-    iKuiJiaHuJia = row.armour;
-    iKuiJiaBlood = row.blood;
-    iKuiJiaMagic = row.mana;
+    const EquipBonus bonus = currentBonus(EQUIP_KUIJIA);
+    iKuiJiaHuJia = bonus.armour;
+    iKuiJiaBlood = bonus.blood;
+    iKuiJiaMagic = bonus.mana;
 }
 
 void Equip::getJieZhi() {
-    const EquipRow row = currentRow(EQUIP_JIEZHI);
-    fJieZhiBaoji = row.critical();
-    iJieZhiMagic = row.mana;
-    iJieZhiHit = row.attack;
+    const EquipBonus bonus = currentBonus(EQUIP_JIEZHI);
+    fJieZhiBaoji = bonus.critical;
+    iJieZhiMagic = bonus.mana;
+    iJieZhiHit = bonus.attack;
 }
 
 void Equip::getWuQi() {
-    const EquipRow row = currentRow(EQUIP_WUQI);
-    iWuQiHit = row.attack;
-    fWuQiBaoji = row.critical();
-    iWuQiHuJia = row.armour;
+    const EquipBonus bonus = currentBonus(EQUIP_WUQI);
+    iWuQiHit = bonus.attack;
+    fWuQiBaoji = bonus.critical;
+    iWuQiHuJia = bonus.armour;
 }
 
 void Equip::refreshAll() {
@@ -89,4 +102,12 @@ void Equip::refreshAll() {
     getKuiJia();
     getJieZhi();
     getWuQi();
+}
+
+EquipBonus Equip::total() const {
+    return {.attack = sum(iShoesHit, iJieZhiHit, iWuQiHit),
+            .blood = sum(iHeadBlood, iShoesBlood, iKuiJiaBlood),
+            .armour = sum(iHeadHuJia, iKuiJiaHuJia, iWuQiHuJia),
+            .mana = sum(iJieZhiMagic, iShoesMagic, iKuiJiaMagic),
+            .critical = fJieZhiBaoji + fHeadBaoji + fWuQiBaoji};
 }

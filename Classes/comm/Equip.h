@@ -1,6 +1,7 @@
 /// The equipment table, and the bonuses that the five parts give at their stored levels.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "Classes/comm/GameIds.h"
@@ -22,6 +23,35 @@ struct EquipRow {
 /// A missing or short row gives a fault and nothing.
 std::optional<EquipRow> readEquipRow(EQUIP_TYPE part, int level);
 
+enum class Stat { Attack, Blood, Armour, Mana, Critical };
+
+inline constexpr int kStatsPerPart = 3;
+
+/// The stats that each part gives, by EQUIP_TYPE, the most important first. Nothing else says
+/// which part gives what.
+inline constexpr std::array<std::array<Stat, kStatsPerPart>, kEquipCount> kPartStats = {{
+    {Stat::Blood, Stat::Armour, Stat::Critical},   // helmet
+    {Stat::Armour, Stat::Blood, Stat::Mana},       // body armour
+    {Stat::Critical, Stat::Mana, Stat::Attack},    // ring
+    {Stat::Attack, Stat::Critical, Stat::Armour},  // weapon
+    {Stat::Mana, Stat::Attack, Stat::Blood},       // shoes
+}};
+
+/// Far beyond any real stat; sums of damaged values stop there instead of overflowing.
+inline constexpr int kLargestStat = 1'000'000;
+
+/// What equipment adds to the hero.
+struct EquipBonus {
+    int attack = 0;
+    int blood = 0;
+    int armour = 0;
+    int mana = 0;
+    float critical = 0;  ///< the chance, 0 to 1
+};
+
+/// The stats that the part gives at the row's level; the others are 0.
+EquipBonus partBonus(EQUIP_TYPE part, const EquipRow& row);
+
 /// The part's stored level; 0 before the first start.
 int equipLevel(EQUIP_TYPE part);
 
@@ -37,6 +67,8 @@ public:
     void getJieZhi();  ///< ring
     void getWuQi();    ///< weapon
     void refreshAll();
+    /// What the five parts give together, at the levels of their last refresh.
+    EquipBonus total() const;
 
     int iShoesMagic = 0;
     int iShoesHit = 0;

@@ -8,13 +8,13 @@
 #include "Classes/comm/GameIds.h"
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/Numbers.h"
+#include "Classes/comm/TableColumns.h"
 #include "Classes/comm/UserDefault.h"
 #include "engine/core/Log.h"
 
 namespace {
 
 constexpr const char* kTable = "hero_experience.plist";
-constexpr std::size_t kNeedColumn = 1;
 
 int storedExperience() {
     return std::max(UserDefault::getIntCfgByKey(keys::kHeroExperience), 0);
@@ -31,11 +31,12 @@ int heroLevel() {
 }
 
 std::optional<int> experienceNeeded(int level) {
-    const auto row = DataTable(kTable).row(fmt::format("level_{}", level), kNeedColumn + 1);
+    const auto row =
+        DataTable(kTable).row(fmt::format("level_{}", level), columns::experience::kCount);
     if (!row) {
         return std::nullopt;
     }
-    const int need = row->integer(kNeedColumn);
+    const int need = row->integer(columns::experience::kNeed);
     if (need <= 0) {
         engine::fault("{}: level {} needs no experience", kTable, level);
         return std::nullopt;

@@ -3,11 +3,10 @@
 #include <fmt/core.h>
 
 #include "Classes/comm/GameIds.h"
+#include "Classes/comm/TableColumns.h"
 
 namespace {
 
-constexpr std::size_t kLevelColumns = 15;
-constexpr std::size_t kDungeonColumns = 11;
 /// Dungeons have no landscape of their own: they are fought on one area's, and their results
 /// stand on another's.
 constexpr int kDungeonLandscape = 108;
@@ -24,7 +23,8 @@ std::string landscapeFile(int level, int dungeonLandscape) {
 std::optional<DataRow> readFightRow(bool dungeon, int level, int entry) {
     return DataTable(fightTableFile(dungeon))
         .row(fmt::format("{}{}_{}", dungeon ? "lv" : "level", level, entry),
-             dungeon ? kDungeonColumns : kLevelColumns);
+             dungeon ? std::size_t{columns::dungeonFight::kCount}
+                     : std::size_t{columns::levelFight::kCount});
 }
 
 std::string fightBackgroundFile(int level) {

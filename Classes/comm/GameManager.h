@@ -19,8 +19,8 @@ enum SCENE_ID : int {
     SCENE_WC,  ///< the start (welcome) scene
 };
 
-/// Each overload serves the screens that take its arguments. Any other id is logged and changes
-/// nothing. The switch takes effect at the next frame.
+/// Each overload serves the screens whose factories take its arguments (Screens.h lists them). Any
+/// other id is logged and changes nothing. The switch takes effect at the next frame.
 class GameManager {
 public:
     static GameManager* sharedGameManager();
@@ -47,6 +47,9 @@ public:
 private:
     GameManager() = default;
 
+    /// Shows the screen of this id whose factory takes exactly these values, if there is one.
+    template <class... Values>
+    void serve(SCENE_ID id, Values... values);
     /// Builds a scene with `factory` and has it replace the running one.
     template <class Factory, class... Args>
     void show(SCENE_ID id, Factory factory, Args... args);

@@ -31,6 +31,6 @@ void JiNeng::init() {
     waitingBanners.clear();
     bPayBack = false;
     iFuhuoBack = FUHUO_NONE;
-    bDaojuBack = 0;
+    iDaojuBack = 0;
     bShowPopAD = false;
 }

@@ -4,64 +4,64 @@
 
 namespace keys {
 
-std::string activeMagicLevel(int magic) {
-    return fmt::format("herozhudong_level_{}", magic);
+NumberedKey<int> activeMagicLevel(int magic) {
+    return NumberedKey<int>(fmt::format("herozhudong_level_{}", magic));
 }
 
-std::string passiveMagicLevel(int magic) {
-    return fmt::format("herobeidong_level_{}", magic);
+NumberedKey<int> passiveMagicLevel(int magic) {
+    return NumberedKey<int>(fmt::format("herobeidong_level_{}", magic));
 }
 
-std::string passiveMagicLearned(int magic) {
-    return fmt::format("beidongok_{}", magic);
+NumberedKey<bool> passiveMagicLearned(int magic) {
+    return NumberedKey<bool>(fmt::format("beidongok_{}", magic));
 }
 
-std::string areaLocked(int areaTag) {
-    return fmt::format("map{}_{}", areaPage(areaTag), areaIndex(areaTag));
+NumberedKey<bool> areaLocked(int areaTag) {
+    return NumberedKey<bool>(fmt::format("map{}_{}", areaPage(areaTag), areaIndex(areaTag)));
 }
 
-std::string areaStars(int areaTag) {
-    return fmt::format("star_num{}", areaTag);
+NumberedKey<int> areaStars(int areaTag) {
+    return NumberedKey<int>(fmt::format("star_num{}", areaTag));
 }
 
-std::string areaPrizeClaimed(int areaTag) {
-    return fmt::format("star_prize{}", areaTag);
+NumberedKey<bool> areaPrizeClaimed(int areaTag) {
+    return NumberedKey<bool>(fmt::format("star_prize{}", areaTag));
 }
 
-std::string heroHeadX(int areaTag) {
-    return fmt::format("tou_X{}", areaTag);
+NumberedKey<float> heroHeadX(int areaTag) {
+    return NumberedKey<float>(fmt::format("tou_X{}", areaTag));
 }
 
-std::string heroHeadY(int areaTag) {
-    return fmt::format("tou_Y{}", areaTag);
+NumberedKey<float> heroHeadY(int areaTag) {
+    return NumberedKey<float>(fmt::format("tou_Y{}", areaTag));
 }
 
-std::string entryState(int areaTag, int entry) {
-    return fmt::format("level{}_{}", areaTag, entry);
+NumberedKey<int> entryState(int areaTag, int entry) {
+    return NumberedKey<int>(fmt::format("level{}_{}", areaTag, entry));
 }
 
-std::string rewardTenths(int areaTag, int entry, int difficulty) {
-    return fmt::format("Money_lv{}_{}_{}", areaTag, entry, difficulty);
+NumberedKey<int> rewardTenths(int areaTag, int entry, int difficulty) {
+    return NumberedKey<int>(fmt::format("Money_lv{}_{}_{}", areaTag, entry, difficulty));
 }
 
-std::string dungeonFreeRuns(int dungeon, int task) {
-    return fmt::format("fuben_{}_{}", dungeon, task);
+NumberedKey<int> dungeonFreeRuns(int dungeon, int task) {
+    return NumberedKey<int>(fmt::format("fuben_{}_{}", dungeon, task));
 }
 
-std::string dungeonRunPrice(int dungeon, int task) {
-    return fmt::format("fuben_zs_{}_{}", dungeon, task);
+NumberedKey<int> dungeonRunPrice(int dungeon, int task) {
+    return NumberedKey<int>(fmt::format("fuben_zs_{}_{}", dungeon, task));
 }
 
-std::string dungeonTaskCounted(int fightLevel, int task) {
-    return fmt::format("success_fuben_{}_{}", fightLevel, task);
+NumberedKey<bool> dungeonTaskCounted(int fightLevel, int task) {
+    return NumberedKey<bool>(fmt::format("success_fuben_{}_{}", fightLevel, task));
 }
 
-std::string achievementState(int id) {
-    return fmt::format("success_state_{}", id);
+NumberedKey<int> achievementState(int id) {
+    return NumberedKey<int>(fmt::format("success_state_{}", id));
 }
 
-std::string achievementProgress(int id) {
-    return fmt::format("success_num_{}", id);
+NumberedKey<int> achievementProgress(int id) {
+    return NumberedKey<int>(fmt::format("success_num_{}", id));
 }
 
 }  // namespace keys

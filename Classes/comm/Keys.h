@@ -1,112 +1,158 @@
 /// Every key of the persistent store. The spellings are in players' saves: never correct them.
+///
+/// A key carries the type of its value, and UserDefault reads and writes it only as that type, so
+/// a read or a write of the wrong type does not compile.
 #pragma once
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "Classes/comm/GameIds.h"
 
 namespace keys {
 
-// Settings, and what the Java part leaves behind. All bool.
-inline constexpr const char* kMusic = "music";
-inline constexpr const char* kVideo = "userKeyViedo";    ///< read only by the Java part
-inline constexpr const char* kGifted = "gifted";         ///< the starter gift has been taken
-inline constexpr const char* kSubmitPending = "SUBMIT";  ///< the last score submission failed
+/// A key whose value is a `T`: bool, int or float. It names a string that outlives it.
+template <class T>
+class Key {
+public:
+    constexpr explicit Key(const char* name) : name_(name) {}
 
-// Balances and stocks, all int. Change them only through Wallet.h.
-inline constexpr const char* kCoins = "jinbi";
-inline constexpr const char* kDiamonds = "baoshi";
+    // The name alone, for what is not typed: pictures, logs, and the store's own tests.
+    constexpr operator const char*() const { return name_; }
+    constexpr operator std::string_view() const { return name_; }
+    operator std::string() const { return name_; }
+
+private:
+    const char* name_;
+};
+
+using BoolKey = Key<bool>;
+using IntKey = Key<int>;
+using FloatKey = Key<float>;
+
+/// A key whose name is made from numbers, such as an area's tag or an achievement's id.
+template <class T>
+class NumberedKey {
+public:
+    explicit NumberedKey(std::string name) : name_(std::move(name)) {}
+
+    /// Lives only as long as this key, which is enough for a call of UserDefault.
+    operator Key<T>() const { return Key<T>(name_.c_str()); }
+    operator std::string_view() const { return name_; }
+    operator const std::string&() const { return name_; }
+
+private:
+    std::string name_;
+};
+
+// Settings, and what the Java part leaves behind.
+inline constexpr BoolKey kMusic{"music"};
+inline constexpr BoolKey kVideo{"userKeyViedo"};    ///< read only by the Java part
+inline constexpr BoolKey kGifted{"gifted"};         ///< the starter gift has been taken
+inline constexpr BoolKey kSubmitPending{"SUBMIT"};  ///< the last score submission failed
+
+// Balances and stocks. Change them only through Wallet.h.
+inline constexpr IntKey kCoins{"jinbi"};
+inline constexpr IntKey kDiamonds{"baoshi"};
 /// By ITEM_TYPE. Each is also the name of the item's picture.
-inline constexpr std::array<const char*, kItemCount> kItemStock = {
-    "btn_dun1.png", "btn_xue1.png", "btn_lan1.png", "btn_jian1.png", "btn_replay1.png"};
+inline constexpr std::array<IntKey, kItemCount> kItemStock = {
+    IntKey{"btn_dun1.png"}, IntKey{"btn_xue1.png"}, IntKey{"btn_lan1.png"}, IntKey{"btn_jian1.png"},
+    IntKey{"btn_replay1.png"}};
 
 // The hero.
-inline constexpr const char* kHeroLevel = "hero_level";            ///< int
-inline constexpr const char* kHeroExperience = "hero_experience";  ///< int, inside the level
-inline constexpr const char* kHeroHit = "hero_Hit";                ///< int, for each sword tile
-inline constexpr const char* kHeroNewLook = "herochange";    ///< bool, after the equipment gift
-inline constexpr const char* kHeroBloodMax = "hero_blood";   ///< float
-inline constexpr const char* kHeroArmourMax = "hero_hujia";  ///< float
-inline constexpr const char* kHeroManaMax = "hero_lan";      ///< float
-inline constexpr const char* kHeroCritical = "hero_baoji";   ///< float, 0 to 1
-inline constexpr const char* kHeroBlood = "hero_blood_progress";   ///< float, between fights
-inline constexpr const char* kHeroArmour = "hero_hujia_progress";  ///< float, between fights
-inline constexpr const char* kHeroMana = "hero_lan_progress";      ///< float, between fights
-/// int, by EQUIP_TYPE.
-inline constexpr std::array<const char*, kEquipCount> kEquipLevel = {
-    "head_level", "kuijia_level", "jiezhi_level", "wuqi_level", "shose_level"};
+inline constexpr IntKey kHeroLevel{"hero_level"};
+inline constexpr IntKey kHeroExperience{"hero_experience"};  ///< inside the level
+inline constexpr IntKey kHeroHit{"hero_Hit"};                ///< for each sword tile
+inline constexpr BoolKey kHeroNewLook{"herochange"};         ///< after the equipment gift
+inline constexpr FloatKey kHeroBloodMax{"hero_blood"};
+inline constexpr FloatKey kHeroArmourMax{"hero_hujia"};
+inline constexpr FloatKey kHeroManaMax{"hero_lan"};
+inline constexpr FloatKey kHeroCritical{"hero_baoji"};         ///< 0 to 1
+inline constexpr FloatKey kHeroBlood{"hero_blood_progress"};   ///< between fights
+inline constexpr FloatKey kHeroArmour{"hero_hujia_progress"};  ///< between fights
+inline constexpr FloatKey kHeroMana{"hero_lan_progress"};      ///< between fights
+/// By EQUIP_TYPE.
+inline constexpr std::array<IntKey, kEquipCount> kEquipLevel = {
+    IntKey{"head_level"}, IntKey{"kuijia_level"}, IntKey{"jiezhi_level"}, IntKey{"wuqi_level"},
+    IntKey{"shose_level"}};
 
 // Magic.
-std::string activeMagicLevel(int magic);     ///< int; 0 is not learned
-std::string passiveMagicLevel(int magic);    ///< int; 0 is not learned
-std::string passiveMagicLearned(int magic);  ///< bool
-/// int: the magic in each slot, or SLOT_EMPTY.
-inline constexpr std::array<const char*, kSlotCount> kActiveSlot = {"jinengZ1", "jinengZ2",
-                                                                    "jinegnZ3"};
-inline constexpr std::array<const char*, kSlotCount> kPassiveSlot = {"jinengB1", "jinengB2",
-                                                                     "jinegnB3"};
+NumberedKey<int> activeMagicLevel(int magic);   ///< 0 is not learned
+NumberedKey<int> passiveMagicLevel(int magic);  ///< 0 is not learned
+NumberedKey<bool> passiveMagicLearned(int magic);
+/// The magic in each slot, or SLOT_EMPTY.
+inline constexpr std::array<IntKey, kSlotCount> kActiveSlot = {
+    IntKey{"jinengZ1"}, IntKey{"jinengZ2"}, IntKey{"jinegnZ3"}};
+inline constexpr std::array<IntKey, kSlotCount> kPassiveSlot = {
+    IntKey{"jinengB1"}, IntKey{"jinengB2"}, IntKey{"jinegnB3"}};
 
 // The world map and its areas.
-inline constexpr const char* kMapPage = "mapWitch";  ///< int: 100 first page, 200 second
-/// int: the area tag selected on the first and on the second page.
-inline constexpr std::array<const char*, 2> kSelectedArea = {"map_1", "map_2"};
-inline constexpr const char* kAreaJustOpened = "open_next_map";  ///< bool
-inline constexpr const char* kLastFightArea = "levelBreak";      ///< int; 5 n after dungeon n
-std::string areaLocked(int areaTag);                             ///< bool; absent means locked
-std::string areaStars(int areaTag);                              ///< int
-std::string areaPrizeClaimed(int areaTag);                       ///< bool
-std::string heroHeadX(int areaTag);  ///< float: where the hero stands in the level selection
-std::string heroHeadY(int areaTag);  ///< float
-std::string entryState(int areaTag, int entry);                    ///< int, see LEVEL_STATE
-std::string rewardTenths(int areaTag, int entry, int difficulty);  ///< int; falls with replays
+inline constexpr IntKey kMapPage{"mapWitch"};  ///< 100 first page, 200 second
+/// The area tag selected on the first and on the second page.
+inline constexpr std::array<IntKey, 2> kSelectedArea = {IntKey{"map_1"}, IntKey{"map_2"}};
+inline constexpr BoolKey kAreaJustOpened{"open_next_map"};
+inline constexpr IntKey kLastFightArea{"levelBreak"};  ///< 5 n after dungeon n
+NumberedKey<bool> areaLocked(int areaTag);             ///< absent means locked
+NumberedKey<int> areaStars(int areaTag);
+NumberedKey<bool> areaPrizeClaimed(int areaTag);
+NumberedKey<float> heroHeadX(int areaTag);  ///< where the hero stands in the level selection
+NumberedKey<float> heroHeadY(int areaTag);
+NumberedKey<int> entryState(int areaTag, int entry);                    ///< see LEVEL_STATE
+NumberedKey<int> rewardTenths(int areaTag, int entry, int difficulty);  ///< falls with replays
 
 // Dungeons.
-std::string dungeonFreeRuns(int dungeon, int task);        ///< int
-std::string dungeonRunPrice(int dungeon, int task);        ///< int, in diamonds
-std::string dungeonTaskCounted(int fightLevel, int task);  ///< bool; takes 5 n for dungeon n
+NumberedKey<int> dungeonFreeRuns(int dungeon, int task);
+NumberedKey<int> dungeonRunPrice(int dungeon, int task);         ///< in diamonds
+NumberedKey<bool> dungeonTaskCounted(int fightLevel, int task);  ///< takes 5 n for dungeon n
 
-// Dates, all int.
+// Dates.
 struct DateKeys {
-    const char* year;
-    const char* month;
-    const char* day;
+    IntKey year;
+    IntKey month;
+    IntKey day;
 };
-inline constexpr DateKeys kToday = {"NOWeveryyear", "NOWeverymonth", "NOWeveryday"};
-inline constexpr DateKeys kLastPrizeDate = {"everyyear", "everymonth", "everyday"};
-inline constexpr DateKeys kLastDungeonDate = {"FUBENeveryyear", "FUBENeverymonth", "FUBENeveryday"};
-inline constexpr const char* kPrizeStreak = "prize_every";  ///< days of the streak claimed
+inline constexpr DateKeys kToday = {IntKey{"NOWeveryyear"}, IntKey{"NOWeverymonth"},
+                                    IntKey{"NOWeveryday"}};
+inline constexpr DateKeys kLastPrizeDate = {IntKey{"everyyear"}, IntKey{"everymonth"},
+                                            IntKey{"everyday"}};
+inline constexpr DateKeys kLastDungeonDate = {IntKey{"FUBENeveryyear"}, IntKey{"FUBENeverymonth"},
+                                              IntKey{"FUBENeveryday"}};
+inline constexpr IntKey kPrizeStreak{"prize_every"};  ///< days of the streak claimed
 
-// Achievements, both int. Change them through Achievements.h.
-std::string achievementState(int id);
-std::string achievementProgress(int id);
+// Achievements. Change them through Achievements.h.
+NumberedKey<int> achievementState(int id);
+NumberedKey<int> achievementProgress(int id);
 
-// The first fight. All bool.
-inline constexpr const char* kIsFirst = "isFirst";          ///< its tutorial is still to come
-inline constexpr const char* kIsFirstOver = "isFirstover";  ///< only ever stored false
-inline constexpr const char* kFirstWinPending = "firsttt";
+// The first fight.
+inline constexpr BoolKey kIsFirst{"isFirst"};          ///< its tutorial is still to come
+inline constexpr BoolKey kIsFirstOver{"isFirstover"};  ///< only ever stored false
+inline constexpr BoolKey kFirstWinPending{"firsttt"};
 
-// Battle tutorials. All bool.
-inline constexpr const char* kLevelTwoHelp = "leveltwohelp";
-inline constexpr const char* kLevelThreeHelp = "levelthreehelp";
-inline constexpr const char* kLevelFourHelp = "levelforehelp";
-inline constexpr const char* USET_KEY_HELP_KUANGNU_TEACH = "helpzJinengkuangnuTeach";
-inline constexpr const char* kBerserkTaught = "helpzJinengkuangnuTeachbefore";
+// Battle tutorials.
+inline constexpr BoolKey kLevelTwoHelp{"leveltwohelp"};
+inline constexpr BoolKey kLevelThreeHelp{"levelthreehelp"};
+inline constexpr BoolKey kLevelFourHelp{"levelforehelp"};
+inline constexpr BoolKey USET_KEY_HELP_KUANGNU_TEACH{"helpzJinengkuangnuTeach"};
+inline constexpr BoolKey kBerserkTaught{"helpzJinengkuangnuTeachbefore"};
 
 // Guides across the screens: a bool while one runs, and for some an int step.
-inline constexpr const char* kIsSecond = "isSecond";  ///< from the map to the hero screen
-inline constexpr const char* kIsSecondStep = "isSecondWitch";
-inline constexpr const char* kIsThird = "isThird";  ///< on the hero screen
-inline constexpr const char* kIsThirdStep = "isThirdWitch";
-inline constexpr const char* kRecoveryGuide = "helphuifu";
-inline constexpr const char* kRecoveryGuideDone = "USER_KEY_HELP_HUIFU_BOOL";
-inline constexpr const char* kChestGuide = "helpbaoxiang";
-inline constexpr const char* kEquipGuide = "helpzhuangbei";
-inline constexpr const char* kMagicGuide = "helpzJineng";
-inline constexpr const char* kMagicGuideStep = "helpzJinengwitch";
-inline constexpr const char* kBerserkGuide = "helpzJinengkuangnu";
-inline constexpr const char* kBerserkGuideStep = "helpzJinengkuangnuwitch";
-inline constexpr const char* kTeaching = "haveteach";  ///< the harder difficulties stay locked
-inline constexpr const char* kDifficultiesOpened = "diffopen";  ///< their notice is pending
+// Nothing stores isSecond or isThird true, and the start scene clears both at every start, so
+// neither of their guides can start. The screens that would show them still honour the flags.
+inline constexpr BoolKey kIsSecond{"isSecond"};  ///< from the map to the hero screen
+inline constexpr IntKey kIsSecondStep{"isSecondWitch"};
+inline constexpr BoolKey kIsThird{"isThird"};  ///< on the hero screen
+inline constexpr IntKey kIsThirdStep{"isThirdWitch"};
+inline constexpr BoolKey kRecoveryGuide{"helphuifu"};
+inline constexpr BoolKey kRecoveryGuideDone{"USER_KEY_HELP_HUIFU_BOOL"};
+inline constexpr BoolKey kChestGuide{"helpbaoxiang"};
+inline constexpr BoolKey kEquipGuide{"helpzhuangbei"};
+inline constexpr BoolKey kMagicGuide{"helpzJineng"};
+inline constexpr IntKey kMagicGuideStep{"helpzJinengwitch"};
+inline constexpr BoolKey kBerserkGuide{"helpzJinengkuangnu"};
+inline constexpr IntKey kBerserkGuideStep{"helpzJinengkuangnuwitch"};
+inline constexpr BoolKey kTeaching{"haveteach"};           ///< the harder difficulties stay locked
+inline constexpr BoolKey kDifficultiesOpened{"diffopen"};  ///< their notice is pending
 
 }  // namespace keys

@@ -6,15 +6,13 @@
 
 #include "Classes/comm/CommFunc.h"
 #include "Classes/comm/Keys.h"
+#include "Classes/comm/TableColumns.h"
 #include "Classes/comm/UserDefault.h"
 
 namespace {
 
-constexpr std::size_t kHeroLevelColumn = 3;
-constexpr std::size_t kManaColumn = 5;  // of the active table only
-// In both tables the diamond price follows the coin price, and is the last column read.
-constexpr std::size_t kActiveCoinColumn = 7;
-constexpr std::size_t kPassiveCoinColumn = 4;
+namespace active = columns::activeMagic;
+namespace passive = columns::passiveMagic;
 
 const char* pinyinOf(MAGIC_KIND kind) {
     return kind == ZHUDONG_SCENE ? "zhudong" : "beidong";
@@ -38,22 +36,30 @@ MagicTable::MagicTable(MAGIC_KIND kind)
       table_(CommFunc::getLocalDictionary(fmt::format("jineng_{}_item", pinyinOf(kind)))) {}
 
 std::optional<MagicRow> MagicTable::row(int magic, int level) const {
-    const bool active = kind_ == ZHUDONG_SCENE;
-    const std::size_t coinColumn = active ? kActiveCoinColumn : kPassiveCoinColumn;
-    const auto fields = table_.row(fmt::format("jineng_{}_{}", magic, level), coinColumn + 2);
+    const bool isActive = kind_ == ZHUDONG_SCENE;
+    const auto fields =
+        table_.row(fmt::format("jineng_{}_{}", magic, level),
+                   isActive ? std::size_t{active::kCount} : std::size_t{passive::kCount});
     if (!fields) {
         return std::nullopt;
     }
-    return MagicRow{.heroLevel = fields->integer(kHeroLevelColumn),
-                    .manaCost = active ? fields->integer(kManaColumn) : 0,
-                    .price = {fields->integer(coinColumn), fields->integer(coinColumn + 1)}};
+    if (isActive) {
+        return MagicRow{
+            .heroLevel = fields->integer(active::kHeroLevel),
+            .manaCost = fields->integer(active::kManaCost),
+            .price = {fields->integer(active::kCoins), fields->integer(active::kDiamonds)}};
+    }
+    return MagicRow{
+        .heroLevel = fields->integer(passive::kHeroLevel),
+        .manaCost = 0,
+        .price = {fields->integer(passive::kCoins), fields->integer(passive::kDiamonds)}};
 }
 
 MagicPictures readMagicPictures(const DataTable& table, MAGIC_KIND kind) {
     return {readNames(table, kind, "open"), readNames(table, kind, "close")};
 }
 
-std::string magicLevelKey(MAGIC_KIND kind, int magic) {
+keys::NumberedKey<int> magicLevelKey(MAGIC_KIND kind, int magic) {
     return kind == ZHUDONG_SCENE ? keys::activeMagicLevel(magic) : keys::passiveMagicLevel(magic);
 }
 

@@ -7,6 +7,7 @@
 
 #include "Classes/comm/DataTable.h"
 #include "Classes/comm/GameIds.h"
+#include "Classes/comm/Keys.h"
 #include "Classes/comm/Wallet.h"
 
 /// One level of one magic.
@@ -45,7 +46,7 @@ constexpr int maxMagicLevel(MAGIC_KIND kind, int magic) {
     return kind == ZHUDONG_SCENE && magic == HERO_ZHUDONG_CANYING ? 1 : kMaxMagicLevel;
 }
 
-std::string magicLevelKey(MAGIC_KIND kind, int magic);
+keys::NumberedKey<int> magicLevelKey(MAGIC_KIND kind, int magic);
 
 /// The stored level, kept within 0 (not learned) and the magic's last level.
 int magicLevel(MAGIC_KIND kind, int magic);

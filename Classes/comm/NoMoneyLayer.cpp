@@ -19,7 +19,7 @@ constexpr float kTextMargins = 120;
 
 bool isAnyPartAtFirstLevel() {
     return std::ranges::any_of(
-        keys::kEquipLevel, [](const char* key) { return UserDefault::getIntCfgByKey(key) == 1; });
+        keys::kEquipLevel, [](keys::IntKey key) { return UserDefault::getIntCfgByKey(key) == 1; });
 }
 
 }  // namespace

@@ -25,12 +25,12 @@ constexpr int kStepNotStarted = -1;
 
 /// Stores the starting value of a key that is absent. Adding nothing does that in one step, which
 /// cannot undo a grant that a native makes meanwhile.
-void keepOr(const char* key, int startingValue) {
+void keepOr(keys::IntKey key, int startingValue) {
     UserDefault::addIntCf(key, 0, startingValue);
 }
 
-void clearFlags(std::initializer_list<const char*> flags) {
-    for (const char* flag : flags) {
+void clearFlags(std::initializer_list<keys::BoolKey> flags) {
+    for (const keys::BoolKey flag : flags) {
         UserDefault::saveBoolCf(flag, false);
     }
 }
@@ -38,7 +38,7 @@ void clearFlags(std::initializer_list<const char*> flags) {
 void giveStartingValues() {
     keepOr(keys::kCoins, kStartingCoins);
     keepOr(keys::kDiamonds, 0);
-    for (const char* stock : keys::kItemStock) {
+    for (const keys::IntKey stock : keys::kItemStock) {
         keepOr(stock, kStartingStock);
     }
     keepOr(keys::kPrizeStreak, 0);
@@ -47,7 +47,7 @@ void giveStartingValues() {
     keepOr(keys::kLastPrizeDate.year, kStartingPrizeYear);
     keepOr(keys::kHeroLevel, 1);
     keepOr(keys::kHeroExperience, 0);
-    for (const char* level : keys::kEquipLevel) {
+    for (const keys::IntKey level : keys::kEquipLevel) {
         keepOr(level, 1);
     }
     keepOr(keys::kSelectedArea[0], kFirstArea);
@@ -56,7 +56,7 @@ void giveStartingValues() {
 
 void giveStartingMagic() {
     UserDefault::saveIntCf(keys::kActiveSlot[0], HERO_ZHUDONG_ZHIREZHIJIAN);
-    const std::string levelKey = keys::activeMagicLevel(HERO_ZHUDONG_ZHIREZHIJIAN);
+    const auto levelKey = keys::activeMagicLevel(HERO_ZHUDONG_ZHIREZHIJIAN);
     if (UserDefault::getIntCfgByKey(levelKey) < 1) {
         UserDefault::saveIntCf(levelKey, 1);
         // The magic screen counts only the ten that it teaches itself.

@@ -8,25 +8,21 @@
 #include "Classes/comm/Equip.h"
 #include "engine/core/Geometry.h"
 
-enum class Stat { Attack, Blood, Armour, Mana, Critical };
-
-inline constexpr int kStatsPerPart = 3;
-
 struct EquipPart {
     EQUIP_TYPE type;
     const char* nameWord;     ///< in the keys of its names
     const char* pictureWord;  ///< in the names of its pictures
     /// The most important first; low grades show no other.
-    std::array<Stat, kStatsPerPart> stats;
+    std::array<Stat, kStatsPerPart> stats = kPartStats[type];
 };
 
 /// In the order of the equipment table's rows.
 inline constexpr std::array<EquipPart, kEquipCount> kEquipParts = {{
-    {EQUIP_SHOES, "xie", "shose", {Stat::Mana, Stat::Attack, Stat::Blood}},
-    {EQUIP_HEAD, "head", "head", {Stat::Blood, Stat::Armour, Stat::Critical}},
-    {EQUIP_KUIJIA, "jia", "hujia", {Stat::Armour, Stat::Blood, Stat::Mana}},
-    {EQUIP_JIEZHI, "jiezhi", "jiezhi", {Stat::Critical, Stat::Mana, Stat::Attack}},
-    {EQUIP_WUQI, "wuqi", "jian", {Stat::Attack, Stat::Critical, Stat::Armour}},
+    {EQUIP_SHOES, "xie", "shose"},
+    {EQUIP_HEAD, "head", "head"},
+    {EQUIP_KUIJIA, "jia", "hujia"},
+    {EQUIP_JIEZHI, "jiezhi", "jiezhi"},
+    {EQUIP_WUQI, "wuqi", "jian"},
 }};
 
 /// A band of ten levels.

@@ -160,6 +160,7 @@ void HeroScene::doMenu(int tag) {
 }
 
 void HeroScene::onBackKey() {
+    // False when absent, unlike the buttons: a guide that the save lacks never holds the back key.
     if (!UserDefault::getBoolCfgByKey(keys::kIsThird, false) &&
         !UserDefault::getBoolCfgByKey(keys::kEquipGuide, false)) {
         GameManager::sharedGameManager()->runSceneWithID(SCENE_MAP, kFirstArea);

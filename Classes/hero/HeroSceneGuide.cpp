@@ -82,6 +82,7 @@ void HeroScene::heroHelpBack() {
 }
 
 void HeroScene::dismissThirdGuide() {
+    // 1 when absent, unlike the text's 0: a guide with no step stored is dismissed, not kept.
     if (UserDefault::getIntCfgByKey(keys::kIsThirdStep, 1) != 0) {
         guide::remove(*this);
         UserDefault::saveBoolCf(keys::kIsThird, false);

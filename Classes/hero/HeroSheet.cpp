@@ -23,13 +23,11 @@ int withPassive(int value, int level) {
 }  // namespace
 
 HeroSheet heroSheet(int heroLevel, const Equip& equip, const StatPassives& passives) {
-    const int armour =
-        10 * heroLevel + 140 + equip.iHeadHuJia + equip.iKuiJiaHuJia + equip.iWuQiHuJia;
-    const int blood =
-        25 * heroLevel + 100 + equip.iHeadBlood + equip.iShoesBlood + equip.iKuiJiaBlood;
-    const int attack = 8 * (heroLevel + 4) + equip.iJieZhiHit + equip.iShoesHit + equip.iWuQiHit;
-    const int mana =
-        5 * heroLevel + 45 + equip.iJieZhiMagic + equip.iShoesMagic + equip.iKuiJiaMagic;
+    const EquipBonus bonus = equip.total();
+    const int armour = 10 * heroLevel + 140 + bonus.armour;
+    const int blood = 25 * heroLevel + 100 + bonus.blood;
+    const int attack = 8 * (heroLevel + 4) + bonus.attack;
+    const int mana = 5 * heroLevel + 45 + bonus.mana;
     return {.iHuJia = withPassive<double>(armour, passives.armour),
             .iBlood = withPassive<float>(blood, passives.blood),
             .iAttack = attack,

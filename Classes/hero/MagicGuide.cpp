@@ -13,7 +13,7 @@ bool isLearned(int magic) {
     return magicLevel(ZHUDONG_SCENE, magic) > 0;
 }
 
-int slotted(const char* slotKey) {
+int slotted(keys::IntKey slotKey) {
     return UserDefault::getIntCfgByKey(slotKey, SLOT_EMPTY);
 }
 

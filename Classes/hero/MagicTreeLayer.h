@@ -64,7 +64,7 @@ private:
 
     MAGIC_KIND kind_;
     MagicPictures pictures_;
-    const std::array<const char*, kSlotCount>& slotKeys_;
+    const std::array<keys::IntKey, kSlotCount>& slotKeys_;
     std::array<int, kSlotCount>& slots_;
     std::vector<engine::Ref<BtnSprite>> buttons_;
     std::array<engine::Sprite*, kSlotCount> slotPictures_{};

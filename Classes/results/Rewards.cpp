@@ -7,16 +7,14 @@
 #include "Classes/comm/GameIds.h"
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/Numbers.h"
+#include "Classes/comm/TableColumns.h"
 #include "Classes/comm/UserDefault.h"
 #include "engine/core/Random.h"
 
 namespace {
 
-constexpr std::size_t kLevelExperienceColumn = 10;
-constexpr std::size_t kLevelCoinColumn = 11;
-constexpr std::size_t kLevelDiamondColumn = 13;
-constexpr std::size_t kDungeonExperienceColumn = 9;
-constexpr std::size_t kDungeonCoinColumn = 10;
+namespace levelRow = columns::levelFight;
+namespace dungeonRow = columns::dungeonFight;
 
 constexpr int kFullTenths = 10;
 /// A replay brings diamonds on a roll of 0 to 99 that is at most this.
@@ -35,7 +33,7 @@ int amountOf(double value) {
 
 /// The first win pays in full and each replay a tenth less, down to one tenth.
 int takeTenths(const FightOutcome& fight) {
-    const std::string key = keys::rewardTenths(fight.iLevel, fight.iWitchLevel, fight.iStarCount);
+    const auto key = keys::rewardTenths(fight.iLevel, fight.iWitchLevel, fight.iStarCount);
     const int last = UserDefault::getIntCfgByKey(key, kFullTenths + 1);
     const int tenths = std::clamp(last, 2, kFullTenths + 1) - 1;
     UserDefault::saveIntCf(key, tenths);
@@ -53,8 +51,8 @@ Rewards levelRewards(const DataRow& row, int difficulty, int tenths) {
     const auto share = [&](std::size_t column) {
         return rated(column) * static_cast<float>(tenths) / kFullTenths;
     };
-    return {amountOf(share(kLevelExperienceColumn)), amountOf(share(kLevelCoinColumn)),
-            amountOf(rated(kLevelDiamondColumn))};
+    return {amountOf(share(levelRow::kExperience)), amountOf(share(levelRow::kCoins)),
+            amountOf(rated(levelRow::kDiamonds))};
 }
 
 Rewards dungeonRewards(const DataRow& row, int dungeonLevel, int heroLevel) {
@@ -62,7 +60,7 @@ Rewards dungeonRewards(const DataRow& row, int dungeonLevel, int heroLevel) {
         const int perLevel = row.integer(column) / std::max(heroLevel, 1);
         return amountOf(static_cast<double>(perLevel) * dungeonLevel);
     };
-    return {amount(kDungeonExperienceColumn), amount(kDungeonCoinColumn), 0};
+    return {amount(dungeonRow::kExperience), amount(dungeonRow::kCoins), 0};
 }
 
 Rewards settleRewards(const FightOutcome& fight) {

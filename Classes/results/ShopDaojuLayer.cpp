@@ -70,7 +70,7 @@ void ShopDaojuLayer::doMenu(MenuItem& button) {
 
 void ShopDaojuLayer::update(float /*seconds*/) {
     JiNeng& state = *JiNeng::getJiNeng();
-    if (const int purchases = state.bDaojuBack.exchange(0); purchases > 0) {
+    if (const int purchases = state.iDaojuBack.exchange(0); purchases > 0) {
         const ITEM_TYPE item = state.lastOrderedItem;
         wallet::addStock(item, purchases * kItemsPerPurchase, wallet::kAssumedStock);
         showStock(*child<Label>(TAG_DAOJU_HAVE + item), item);

@@ -16,7 +16,7 @@ void payBack(int packType) {
 }
 
 void payBackDaoju() {
-    ++JiNeng::getJiNeng()->bDaojuBack;
+    ++JiNeng::getJiNeng()->iDaojuBack;
 }
 
 }  // namespace natives

@@ -126,7 +126,7 @@ void WinScene::reportAchievements() {
         add(SucItem::create(ACHIEVE_FIRST_WIN), SucItem::kZ);
     }
 
-    const std::string counted = keys::dungeonTaskCounted(fight().iLevel, fight().iWitchLevel);
+    const auto counted = keys::dungeonTaskCounted(fight().iLevel, fight().iWitchLevel);
     if (fight().bFuben && !UserDefault::getBoolCfgByKey(counted, false) &&
         achievements::state(ACHIEVE_DUNGEON_TASKS) == ACHIEVE_RUNNING) {
         achievements::add(ACHIEVE_DUNGEON_TASKS, 1, this);

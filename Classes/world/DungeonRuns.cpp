@@ -15,7 +15,7 @@ constexpr int kFreeRunsADay = 1;
 constexpr int kStartingPrice = 3;
 
 /// Every save goes to the disk, so a key that reads as `value` already is left alone.
-void restore(const std::string& key, int value) {
+void restore(keys::IntKey key, int value) {
     if (UserDefault::getIntCfgByKey(key, value) != value) {
         UserDefault::saveIntCf(key, value);
     }
@@ -28,7 +28,7 @@ bool isOpen(int dungeon) {
 }
 
 int freeRuns(int dungeon, int task) {
-    const std::string key = keys::dungeonFreeRuns(dungeon, task);
+    const auto key = keys::dungeonFreeRuns(dungeon, task);
     const int stored = UserDefault::getIntCfgByKey(key, kFreeRunsADay);
     const int runs = std::clamp(stored, 0, kFreeRunsADay);
     if (runs != stored) {

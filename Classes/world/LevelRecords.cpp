@@ -5,6 +5,7 @@
 
 #include "Classes/comm/DataTable.h"
 #include "Classes/comm/Keys.h"
+#include "Classes/comm/TableColumns.h"
 #include "Classes/comm/UserDefault.h"
 #include "engine/core/Log.h"
 
@@ -17,16 +18,15 @@ constexpr Vec2 kTableCentre{320, 568};
 /// Far more than fit an area; keeps the star maximum of a damaged table within an int.
 constexpr int kMostFights = 1000;
 
-/// The header holds its number of fights where an entry holds its kind.
-enum Column : std::size_t { kKind, kX, kY, kCoins };
+namespace column = columns::areaRecord;
 
 Vec2 pointOf(const DataRow& record) {
-    return {record.decimal(kX), record.decimal(kY)};
+    return {record.decimal(column::kX), record.decimal(column::kY)};
 }
 
 int coinsOf(const DataRow& record) {
     constexpr double kMost = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(record.decimal(kCoins), 0.0, kMost));
+    return static_cast<int>(std::clamp(record.decimal(column::kCoins), 0.0, kMost));
 }
 
 }  // namespace
@@ -37,15 +37,16 @@ std::optional<AreaRecords> parseAreaRecords(std::string_view text, int areaTag) 
         return std::nullopt;
     }
     const DataRow header(records.text(0), ",");
-    AreaRecords area{std::clamp(header.integer(kKind), 0, kMostFights), pointOf(header), {}};
+    AreaRecords area{
+        std::clamp(header.integer(column::kFights), 0, kMostFights), pointOf(header), {}};
 
     int coins = 0;  // a record that names no coins keeps those of the record before it
     for (std::size_t index = 1; index < records.size(); ++index) {
         const DataRow record(records.text(index), ",");
-        if (record.size() > kCoins) {
+        if (record.size() > column::kCoins) {
             coins = coinsOf(record);
         }
-        const int kind = record.integer(kKind);
+        const int kind = record.integer(column::kKind);
         if (kind < LEVEL_ENTRY_NORMAL || kind > LEVEL_ENTRY_HUIFU) {
             engine::fault("{}: entry {} of area {} is of the unknown kind {}", kAreaTable, index,
                           areaTag, kind);
@@ -66,7 +67,7 @@ Vec2 tablePointToWindow(Vec2 point, Vec2 windowSize, float scale) {
 }
 
 int visitEntry(int areaTag, int index) {
-    const std::string key = keys::entryState(areaTag, index);
+    const auto key = keys::entryState(areaTag, index);
     const int state = UserDefault::getIntCfgByKey(key, LEVEL_STATE_CLOSED);
     if (index == 1 && state == LEVEL_STATE_CLOSED) {
         UserDefault::saveIntCf(key, LEVEL_STATE_OPEN);

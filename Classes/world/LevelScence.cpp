@@ -86,8 +86,8 @@ void LevelScence::onExit() {
     javaPart::displayAD(false);
 }
 
-bool LevelScence::anySet(std::initializer_list<const char*> flags, bool fallback) {
-    return std::ranges::any_of(flags, [fallback](const char* flag) {
+bool LevelScence::anySet(std::initializer_list<keys::BoolKey> flags, bool fallback) {
+    return std::ranges::any_of(flags, [fallback](keys::BoolKey flag) {
         return UserDefault::getBoolCfgByKey(flag, fallback);
     });
 }
@@ -238,6 +238,7 @@ void LevelScence::pressBack() {
 }
 
 void LevelScence::onBackKey() {
+    // False when absent, unlike the buttons: a guide that the save lacks never holds the back key.
     if (!anySet({keys::kIsSecond, keys::kIsThird, keys::kRecoveryGuide, keys::kChestGuide,
                  keys::kEquipGuide},
                 false)) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/comm/Keys.h"
 #include "Classes/comm/NoMoneyLayer.h"
 #include "Classes/world/LevelSprite.h"
 #include "engine/widgets/Menu.h"
@@ -44,7 +45,7 @@ private:
     enum GiftStep { kGiftInChest, kGiftShown, kGiftAccepted };
 
     /// Whether any of these stored flags is set; one that is absent counts as `fallback`.
-    static bool anySet(std::initializer_list<const char*> flags, bool fallback = true);
+    static bool anySet(std::initializer_list<keys::BoolKey> flags, bool fallback = true);
 
     // Building.
     void lodingRES();
@@ -94,7 +95,7 @@ private:
     static bool isGuiding();
     bool guideAllowsTouch(engine::Vec2 point) const;
     void pressTextBox();
-    void endGuide(const char* flag);
+    void endGuide(keys::BoolKey flag);
     bool isGiftDue() const;
     void advanceGuidesAtChest();
     void rewardFirstChest();

@@ -29,7 +29,7 @@ constexpr int kReminderZ = 20;
 constexpr int kReminderBackdrop = 127;
 
 /// What a recovery station refills, and up to what.
-constexpr std::array<std::pair<const char*, const char*>, 3> kRefills = {
+constexpr std::array<std::pair<keys::FloatKey, keys::FloatKey>, 3> kRefills = {
     {{keys::kHeroBlood, keys::kHeroBloodMax},
      {keys::kHeroArmour, keys::kHeroArmourMax},
      {keys::kHeroMana, keys::kHeroManaMax}}};

@@ -71,7 +71,7 @@ void placeHand(Node& screen, Vec2 at, bool mirrored = false) {
 }  // namespace
 
 void LevelScence::armGuide(const LevelSprite& marker) {
-    const auto arm = [&](const char* flag) {
+    const auto arm = [&](keys::BoolKey flag) {
         UserDefault::saveBoolCf(flag, true);
         fHelpX = marker.fX;
         fHelpY = marker.fY;
@@ -176,7 +176,7 @@ void LevelScence::pressTextBox() {
     }
 }
 
-void LevelScence::endGuide(const char* flag) {
+void LevelScence::endGuide(keys::BoolKey flag) {
     guide::setShown(*this, {TAG_HELP_TEXT, TAG_HELP_HAND, TAG_HELP_OVERLAY, TAG_HELP_TEXTBOX},
                     false);
     UserDefault::saveBoolCf(flag, false);

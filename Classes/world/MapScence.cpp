@@ -159,7 +159,7 @@ void MapScence::addAreaName(const MapSprite& area, int page) {
                        area.y() + kNameRise * scale});
 }
 
-void MapScence::initLock(const std::string& lockKey, const MapSprite& area) {
+void MapScence::initLock(keys::BoolKey lockKey, const MapSprite& area) {
     if (isFlagSet(lockKey)) {
         addSprite(ground(), "map_lock.png",
                   area.position() - Vec2(0, kLockDrop * CommFunc::getBackgroundMapScale()));
@@ -226,6 +226,7 @@ void MapScence::turnTo(int page) {
 }
 
 void MapScence::onBackKey() {
+    // False when absent, unlike the buttons: a guide that the save lacks never holds the back key.
     if (!UserDefault::getBoolCfgByKey(keys::kIsSecond, false) &&
         !UserDefault::getBoolCfgByKey(keys::kIsThird, false) && !isNoticePending()) {
         GameManager::sharedGameManager()->runSceneWithID(SCENE_MAIN);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "Classes/comm/Keys.h"
 #include "Classes/world/Areas.h"
 #include "Classes/world/MapSprite.h"
 #include "Classes/world/StarCount.h"
@@ -41,7 +42,7 @@ private:
     void initMap2();
     void buildPage(int page, engine::Vec2 firstArea);
     void addAreaName(const MapSprite& area, int page);
-    void initLock(const std::string& lockKey, const MapSprite& area);
+    void initLock(keys::BoolKey lockKey, const MapSprite& area);
     void addInformation(int page);
     void addArrows(engine::Menu& menu);
     void addGuide();

@@ -31,11 +31,6 @@ void Layer::listenToTouches(int priority, TouchClaim claim) {
     }
 }
 
-void Layer::stopListeningToTouches() {
-    takesTouches_ = false;
-    director().input().removeTouchListener(*this);
-}
-
 void Layer::listenToBackKey() {
     takesBackKey_ = true;
     if (isOnStage()) {

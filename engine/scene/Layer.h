@@ -33,7 +33,6 @@ public:
     /// Receives touches while on the stage, hidden or not. The lower priority is asked first,
     /// and among equals the layer that registered last: at this call, or else as it enters.
     void listenToTouches(int priority, TouchClaim claim = TouchClaim::Swallow);
-    void stopListeningToTouches();
     /// Has `onBackKey` called while on the stage.
     void listenToBackKey();
 

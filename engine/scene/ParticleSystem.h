@@ -19,8 +19,6 @@ public:
     void setAdditive(bool additive) { recipe_.additive = additive; }
     /// Has the node remove itself once it has stopped emitting and its last particle has died.
     void removeWhenFinished() { removesItself_ = true; }
-    /// Emits no more; the living particles live on.
-    void stopEmitting() { emitting_ = false; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
 
 protected:

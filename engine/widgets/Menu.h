@@ -41,7 +41,6 @@ public:
 
     void setPictures(std::string_view normalFrame, std::string_view pressedFrame);
     void setPictures(const Ref<Node>& normal, const Ref<Node>& pressed);
-    Node* normalPicture() const { return normal_.get(); }
     Node* pressedPicture() const { return pressed_.get(); }
     void setPressed(bool pressed) override;
 

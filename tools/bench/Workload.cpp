@@ -45,7 +45,7 @@ public:
         UserDefault::saveBoolCf(keys::kIsFirst, false);
         UserDefault::saveBoolCf(keys::kFirstWinPending, false);
         UserDefault::saveIntCf(keys::kHeroLevel, kHeroLevel);
-        for (const char* part : keys::kEquipLevel) {
+        for (const keys::IntKey part : keys::kEquipLevel) {
             UserDefault::saveIntCf(part, kHeroLevel);
         }
         for (int magic = 0; magic < kMagicCount; ++magic) {
@@ -73,7 +73,7 @@ public:
                                    (number * kSlotCount + slot) % kMagicCount);
         }
         // Well rested, so that no recovery is offered and the fight is long.
-        for (const char* stat : {keys::kHeroBlood, keys::kHeroArmour, keys::kHeroMana}) {
+        for (const keys::FloatKey stat : {keys::kHeroBlood, keys::kHeroArmour, keys::kHeroMana}) {
             UserDefault::saveFloatCf(stat, kPlenty);
         }
         watch_ = {};

@@ -29,7 +29,7 @@ MagicTreeLayer& showTree(Player& player, MAGIC_KIND kind) {
     return player.find<MagicTreeLayer>(tag);
 }
 
-int slotted(const char* slotKey) {
+int slotted(keys::IntKey slotKey) {
     return UserDefault::getIntCfgByKey(slotKey, SLOT_EMPTY);
 }
 
@@ -71,7 +71,7 @@ void upgradeMagic(Player& player, MAGIC_KIND kind, int magic) {
 }
 
 void fillSlots(Player& player, std::span<const int> magics) {
-    const auto isSpare = [magics](const char* slotKey) {
+    const auto isSpare = [magics](keys::IntKey slotKey) {
         return std::ranges::count(magics, slotted(slotKey)) == 0;
     };
     for (const int magic : magics) {

@@ -17,11 +17,18 @@ void press(Player& player, int tag, SCENE_ID leadsTo) {
     player.waitFor(leadsTo);
 }
 
+/// The bar's tab that opens `screen`, or else the map's.
+TAB_ID tabOpening(SCENE_ID screen) {
+    for (const TAB_ID tab : {TAG_TAB_HERO, TAG_TAB_MAGIC, TAG_TAB_TASK}) {
+        if (screenOf(tab) == screen) {
+            return tab;
+        }
+    }
+    return TAG_TAB_MAP;
+}
+
 void pressTab(Player& player, SCENE_ID screen) {
-    const TAB_ID tab = screen == SCENE_HERO    ? TAG_TAB_HERO
-                       : screen == SCENE_MAGIC ? TAG_TAB_MAGIC
-                       : screen == SCENE_FUBEN ? TAG_TAB_TASK
-                                               : TAG_TAB_MAP;
+    const TAB_ID tab = tabOpening(screen);
     // The bar's ground shares the tag of the first tab, and lies under it.
     Node* button = nullptr;
     player.find<ButtonLayer>().walk(

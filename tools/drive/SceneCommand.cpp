@@ -2,55 +2,49 @@
 
 #include <map>
 
-#include "Classes/comm/GameManager.h"
+#include "Classes/comm/Screens.h"
 #include "tools/drive/Commands.h"
 
 namespace {
 
-/// Switches by the overload that takes these values.
-template <SCENE_ID Id, class... Values>
-void run(Values... values) {
-    GameManager::sharedGameManager()->runSceneWithID(Id, values...);
-}
+constexpr float kFadeSeconds = 1;
 
-void fadeToResult(SCENE_ID id, bool bFuben, int iLevel, int iWitchLevel, int iRound, int iMaxCombo,
-                  int iStarCount, bool bFirstClear) {
-    constexpr float kSeconds = 1;
+void fadeTo(SCENE_ID id, bool bFuben, int iLevel, int iWitchLevel, int iRound, int iMaxCombo,
+            int iStarCount = 0, bool bFirstClear = false) {
     GameManager::sharedGameManager()->runSceneWithIDByTransitionFade(
-        id, kSeconds, engine::kBlack, iLevel, iWitchLevel, iRound, iMaxCombo, bFuben, iStarCount,
-        bFirstClear);
+        id, kFadeSeconds, engine::kBlack, iLevel, iWitchLevel, iRound, iMaxCombo, bFuben,
+        iStarCount, bFirstClear);
 }
 
-void runFail(bool bFuben, int iLevel, int iWitchLevel, int iRound, int iMaxCombo) {
-    fadeToResult(SCENE_FAIL, bFuben, iLevel, iWitchLevel, iRound, iMaxCombo, 0, false);
+/// Reads the arguments of the screen's factory, and switches by the overload that takes them.
+template <bool Fades, class... Parameters>
+ParsedCall switchTo(const screens::Screen<Fades, Parameters...>& screen) {
+    const SCENE_ID id = screen.id;
+    return [id](Arguments& words) -> std::function<void()> {
+        return [id, values = words.read<Parameters...>()] {
+            std::apply(
+                [id](Parameters... arguments) {
+                    if constexpr (Fades) {
+                        fadeTo(id, arguments...);
+                    } else {
+                        GameManager::sharedGameManager()->runSceneWithID(id, arguments...);
+                    }
+                },
+                values);
+        };
+    };
 }
 
-void runWin(bool bFuben, int iLevel, int iWitchLevel, int iRound, int iMaxCombo, int iStarCount,
-            bool bFirstClear) {
-    fadeToResult(SCENE_WIN, bFuben, iLevel, iWitchLevel, iRound, iMaxCombo, iStarCount,
-                 bFirstClear);
+std::map<int, ParsedCall> allScreens() {
+    std::map<int, ParsedCall> calls;
+    screens::forEach([&](const auto& screen) { calls.emplace(screen.id, switchTo(screen)); });
+    return calls;
 }
 
 }  // namespace
 
 void sceneCommand(HeadlessGame& game, Arguments& words, Json& /*answer*/) {
-    static const std::map<int, ParsedCall> kScreens = {
-        {SCENE_MAIN, parsedCall(+[] { run<SCENE_MAIN>(); })},
-        {SCENE_MAP, parsedCall(+[](int area) { run<SCENE_MAP>(area); })},
-        {SCENE_LEVEL, parsedCall(+[](int area) { run<SCENE_LEVEL>(area); })},
-        {SCENE_GAME, parsedCall(+[](bool bFuben, int iLevel, int iWitchLevel, int iStarCount) {
-             run<SCENE_GAME>(bFuben, iLevel, iWitchLevel, iStarCount);
-         })},
-        {SCENE_MAGIC, parsedCall(+[](int tab, bool back) { run<SCENE_MAGIC>(tab, back); })},
-        {SCENE_HERO, parsedCall(+[](bool back) { run<SCENE_HERO>(back); })},
-        {SCENE_FUBEN, parsedCall(+[] { run<SCENE_FUBEN>(); })},
-        {SCENE_FAIL, parsedCall(runFail)},
-        {SCENE_SHOP, parsedCall(+[](int tab, bool embedded) { run<SCENE_SHOP>(tab, embedded); })},
-        {SCENE_WIN, parsedCall(runWin)},
-        {SCENE_SUCCESS, parsedCall(+[] { run<SCENE_SUCCESS>(); })},
-        {SCENE_HELP, parsedCall(+[] { run<SCENE_HELP>(); })},
-        {SCENE_WC, parsedCall(+[] { run<SCENE_WC>(); })},
-    };
+    static const std::map<int, ParsedCall> kScreens = allScreens();
     const int id = words.next<int>();
     const auto screen = kScreens.find(id);
     if (screen == kScreens.end()) {

@@ -10,6 +10,7 @@
 #include "Classes/battle/GameScene.h"
 #include "Classes/battle/rules/BoardFill.h"
 #include "Classes/comm/GuideOverlay.h"
+#include "Classes/comm/Keys.h"
 
 /// A text over the dimmed battle, and what is left lit.
 struct Lesson {
@@ -31,7 +32,7 @@ public:
     void fightDecided(bool won) final;
 
 protected:
-    GuidedTutorial(GameScene& battle, const char* flagKey) : battle_(battle), flagKey_(flagKey) {}
+    GuidedTutorial(GameScene& battle, keys::BoolKey flagKey) : battle_(battle), flagKey_(flagKey) {}
 
     /// Shows the first step.
     virtual void start() = 0;
@@ -67,7 +68,7 @@ private:
     void showHand(std::span<const int> path);
 
     GameScene& battle_;
-    const char* flagKey_;
+    keys::BoolKey flagKey_;
     bool running_ = true;
     bool begun_ = false;
     bool showsLesson_ = false;

@@ -9,7 +9,7 @@ void armFor(int area, int entry) {
     struct Home {
         int area;
         int entry;
-        const char* flag;
+        keys::BoolKey flag;
     };
     constexpr Home kHomes[] = {{100, 3, keys::kLevelTwoHelp},
                                {100, 5, keys::kLevelThreeHelp},
@@ -25,7 +25,7 @@ void armFor(int area, int entry) {
 
 std::unique_ptr<BattleTutorial> choose(GameScene& battle) {
     struct Pending {
-        const char* flag;
+        keys::BoolKey flag;
         std::unique_ptr<BattleTutorial> (*make)(GameScene&);
     };
     constexpr Pending kInOrder[] = {{keys::kIsFirst, firstFight},

@@ -54,6 +54,9 @@ TEST_F(Progress, EachPartGivesItsThreeBonusesAndABadRowGivesNone) {
     EXPECT_EQ(tuple(equip.fJieZhiBaoji, equip.iJieZhiMagic, equip.iJieZhiHit),
               tuple(0.05f, 40, 12));
     EXPECT_EQ(tuple(equip.iWuQiHit, equip.fWuQiBaoji, equip.iWuQiHuJia), tuple(12, 0.05f, 3));
+    const EquipBonus total = equip.total();
+    EXPECT_EQ(tuple(total.attack, total.blood, total.armour, total.mana), tuple(36, 60, 9, 120));
+    EXPECT_EQ(total.critical, 0.05f + 0.05f + 0.05f);
 
     store().setInt("wuqi_level", 2);
     store().setInt("head_level", 51);

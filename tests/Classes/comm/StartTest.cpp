@@ -76,7 +76,7 @@ TEST_F(Start, LaterARestartClearsOnlyTheGuidesAndTheRunTimeState) {
     store().setBool("isThird", true);
     JiNeng& state = *JiNeng::getJiNeng();
     state.iZhudongSlot[1] = 4;
-    state.bDaojuBack = 2;
+    state.iDaojuBack = 2;
     relaunch();
 
     EXPECT_EQ(store().getBool("music"), false);
@@ -86,7 +86,7 @@ TEST_F(Start, LaterARestartClearsOnlyTheGuidesAndTheRunTimeState) {
     EXPECT_TRUE(state.bBeidongOk[3]);
     EXPECT_FALSE(state.bBeidongOk[2]);
     EXPECT_EQ(state.iZhudongSlot[1], SLOT_EMPTY);
-    EXPECT_EQ(state.bDaojuBack, 0);
+    EXPECT_EQ(state.iDaojuBack, 0);
 }
 
 TEST_F(Start, ASwitchThatTheOverloadDoesNotServeChangesNothing) {

@@ -177,7 +177,7 @@ TEST_F(HeroScreen, EveryGradeFitsAndIsWordedInEveryLanguage) {
     for (const char* language : {"en", "zh", "ja"}) {
         relaunchIn(language);
         for (const int level : {1, 19, 29, 39, 49}) {
-            for (const char* key : keys::kEquipLevel) {
+            for (const keys::IntKey key : keys::kEquipLevel) {
                 UserDefault::saveIntCf(key, level);
             }
             openWith(kMaxHeroLevel, {0, 0});

@@ -37,7 +37,7 @@ protected:
     static std::vector<int> slots() {
         std::vector<int> magics;
         magics.reserve(kSlotCount);
-        for (const char* key : keys::kActiveSlot) {
+        for (const keys::IntKey key : keys::kActiveSlot) {
             magics.push_back(UserDefault::getIntCfgByKey(key, SLOT_EMPTY));
         }
         return magics;

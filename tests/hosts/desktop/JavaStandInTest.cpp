@@ -32,7 +32,7 @@ TEST_F(JavaStandInTest, TheBundleIsGrantedOnlyWhenAccepted) {
 
 TEST_F(JavaStandInTest, APurchaseIsAnsweredByItsNative) {
     call("doReactive", 0).value().onAccept();
-    EXPECT_EQ(JiNeng::getJiNeng()->bDaojuBack, 1);
+    EXPECT_EQ(JiNeng::getJiNeng()->iDaojuBack, 1);
 
     const int before = wallet::coins();
     native("payBack", {1});

@@ -6,12 +6,14 @@
 #include <cmath>
 #include <set>
 
+#include "Classes/comm/TableColumns.h"
 #include "tools/bake/characters/Lighting.h"
 #include "tools/bake/characters/PoseSheet.h"
 #include "tools/bake/characters/Scml.h"
 #include "tools/bake/core/Files.h"
 #include "tools/bake/core/PropertyList.h"
 #include "tools/bake/core/Strings.h"
+#include "tools/bake/core/TableRow.h"
 
 namespace bake {
 namespace {
@@ -188,8 +190,12 @@ private:
 /// The row "dx,dy,scale" that puts a monster's feet on its spot.
 std::string placeOf(const XmlNode& root) {
     const Point origin = point(root, "data-origin");
-    return fmt::format("{},{},1.0", std::lround((kFeet.x - origin.x) / kUnitsPerPoint),
-                       kStageFloor + std::lround((kFeet.y - origin.y) / kUnitsPerPoint));
+    namespace column = columns::placement;
+    return Row<column::kCount>()
+        .set(column::kX, std::lround((kFeet.x - origin.x) / kUnitsPerPoint))
+        .set(column::kY, kStageFloor + std::lround((kFeet.y - origin.y) / kUnitsPerPoint))
+        .set(column::kScale, "1.0")
+        .text();
 }
 
 SvgFile loadLit(Plan& plan, const fs::path& path, const SvgFile& shared) {

@@ -12,8 +12,13 @@ std::string achievementRow(const Block& block, const char* language) {
     if (words.size() != 2) {
         throw BakeError(block.at(language).where, "expected \"title / description\"");
     }
-    return fmt::format("{}/{}/{}/{}", trim(words[0]), trim(words[1]), block.at("reward").integer(),
-                       block.at("goal").integer());
+    namespace column = columns::achievement;
+    return Row<column::kCount>()
+        .set(column::kTitle, trim(words[0]))
+        .set(column::kDescription, trim(words[1]))
+        .set(column::kReward, block.at("reward").integer())
+        .set(column::kTarget, block.at("goal").integer())
+        .text("/");
 }
 
 }  // namespace

@@ -13,21 +13,29 @@ constexpr int kLevelsPerDungeon = 5;
 constexpr const char* kDungeonTasks[] = {"coins", "experience", "both"};
 
 /// The table's points lie in a space of 640 x 1136, y up, which the ground picture fills.
-std::string tablePoint(Point point) {
+/// Also sets the record's x and y.
+template <std::size_t Columns>
+Row<Columns>& placeAt(Row<Columns>& record, Point point) {
     constexpr double kScale = 640 / kGroundWidth;
-    return row(
-        {int(std::lround(point.x * kScale)), int(std::lround((kGroundHeight - point.y) * kScale))});
+    return record.set(columns::areaRecord::kX, int(std::lround(point.x * kScale)))
+        .set(columns::areaRecord::kY, int(std::lround((kGroundHeight - point.y) * kScale)));
 }
 
 std::string layoutOf(const Area& area, const Monsters& monsters) {
+    namespace column = columns::areaRecord;
     const auto fights = std::ranges::count(area.entries, EntryKind::Fight, &AreaEntry::kind);
-    std::string records = fmt::format("{},{}", fights, tablePoint(area.route.start()));
+    Row<column::kHeaderCount> header;
+    std::string records = placeAt(header, area.route.start()).set(column::kFights, fights).text();
     for (const AreaEntry& entry : area.entries) {
         const int coins =
             entry.kind == EntryKind::Chest
                 ? roundForShow(monsters.chestCoins(monsters.levelOfFight(entry.fight)))
                 : 0;
-        records += fmt::format("/{},{},{}", int(entry.kind), tablePoint(entry.place), coins);
+        Row<column::kCount> record;
+        records += "/" + placeAt(record, entry.place)
+                             .set(column::kKind, int(entry.kind))
+                             .set(column::kCoins, coins)
+                             .text();
     }
     return records;
 }
@@ -45,18 +53,22 @@ std::string entriesOpenedBy(const Area& area, size_t index) {
 }
 
 std::string fightRow(const Monsters& monsters, const Area& area, size_t index) {
+    namespace column = columns::levelFight;
     const AreaEntry& entry = area.entries[index];
     const Block& temper = monsters.temper(entry.temper, area.where);
     const double level = monsters.levelOfFight(entry.fight);
     const double experience =
         monsters.experienceBetween(level, monsters.levelOfFight(entry.fight + 1));
-    const std::string rewards =
-        row({int(std::ceil(experience)),
-             roundForShow(monsters.coins(level) * temper.number("coins", 1)), int(level),
-             monsters.diamonds(level)});
-    return fmt::format("{},{},{},{},{},{}", area.tag, index + 1, area.monsterGroup,
-                       monsters.make(temper, level).columns(), rewards,
-                       entriesOpenedBy(area, index));
+    Row<column::kCount> fight;
+    monsters.make(temper, level).place(fight, column::kMonster, area.monsterGroup);
+    return fight.set(column::kArea, area.tag)
+        .set(column::kEntry, index + 1)
+        .set(column::kExperience, int(std::ceil(experience)))
+        .set(column::kCoins, roundForShow(monsters.coins(level) * temper.number("coins", 1)))
+        .set(column::kShownLevel, int(level))
+        .set(column::kDiamonds, monsters.diamonds(level))
+        .set(column::kOpens, entriesOpenedBy(area, index))
+        .text();
 }
 
 void planAreas(Plan& plan, const Monsters& monsters) {
@@ -81,11 +93,14 @@ void planAreas(Plan& plan, const Monsters& monsters) {
 std::string dungeonRow(const Monsters& monsters, const Block& task, int group, const Block& temper,
                        int level) {
     task.allowOnly({"waves", "toughness", "damage", "coins", "experience"});
+    namespace column = columns::dungeonFight;
     const double oneLevel = monsters.experienceBetween(level, level + 1);
-    return fmt::format("{},{},{},{},{}", task.at("waves").integer(), group,
-                       monsters.make(temper, level, Strength::of(task)).columns(),
-                       roundForShow(oneLevel * task.at("experience").number()),
-                       roundForShow(monsters.coins(level) * task.at("coins").number()));
+    Row<column::kCount> fight;
+    monsters.make(temper, level, Strength::of(task)).place(fight, column::kMonster, group);
+    return fight.set(column::kWaves, task.at("waves").integer())
+        .set(column::kExperience, roundForShow(oneLevel * task.at("experience").number()))
+        .set(column::kCoins, roundForShow(monsters.coins(level) * task.at("coins").number()))
+        .text();
 }
 
 void planDungeons(Plan& plan, const Monsters& monsters) {

@@ -14,7 +14,11 @@ PropertyList experienceTable(const TableSource& source) {
     const Curve need(source.block("experience").at("need"));
     PropertyList table = PropertyList::dictionary();
     for (int level = 1; level <= kHighestLevel; ++level) {
-        table.set(fmt::format("level_{}", level), row({level, need.rounded(level)}));
+        namespace column = columns::experience;
+        table.set(fmt::format("level_{}", level), Row<column::kCount>()
+                                                      .set(column::kLevel, level)
+                                                      .set(column::kNeed, need.rounded(level))
+                                                      .text());
     }
     return table;
 }
@@ -24,9 +28,17 @@ std::string equipmentRow(const Block& part, const Block& upgrades, int level) {
         const Entry* curve = part.find(name);
         return curve ? Curve(*curve).rounded(level) : 0;
     };
-    return row({level, stat("attack"), stat("blood"), stat("armour"), stat("mana"),
-                stat("critical"), roundForShow(Curve(upgrades.at("coins")).at(level)),
-                int(Curve(upgrades.at("diamonds")).pointAt(level))});
+    namespace column = columns::equip;
+    return Row<column::kCount>()
+        .set(column::kLevel, level)
+        .set(column::kAttack, stat("attack"))
+        .set(column::kBlood, stat("blood"))
+        .set(column::kArmour, stat("armour"))
+        .set(column::kMana, stat("mana"))
+        .set(column::kCritical, stat("critical"))
+        .set(column::kCoins, roundForShow(Curve(upgrades.at("coins")).at(level)))
+        .set(column::kDiamonds, int(Curve(upgrades.at("diamonds")).pointAt(level)))
+        .text();
 }
 
 PropertyList equipmentTable(const TableSource& source) {

@@ -32,16 +32,29 @@ std::vector<Magic> magicsOf(const TableSource& source, const Kind& kind) {
     return magics;
 }
 
-/// The zeros fill columns that the game does not read.
 std::string magicRow(const Kind& kind, const Block& magic, const Block& prices, int id, int level) {
     const int heroLevel = Curve(magic.at("hero_level")).rounded(level);
     const int coins = roundForShow(Curve(prices.at("coins")).at(heroLevel));
     const int diamonds = Curve(prices.at("diamonds")).rounded(level);
     if (!kind.isCast) {
-        return row({id, level, 0, heroLevel, coins, diamonds});
+        namespace column = columns::passiveMagic;
+        return Row<column::kCount>()
+            .set(column::kMagic, id)
+            .set(column::kLevel, level)
+            .set(column::kHeroLevel, heroLevel)
+            .set(column::kCoins, coins)
+            .set(column::kDiamonds, diamonds)
+            .text();
     }
-    const int mana = Curve(magic.at("mana")).rounded(level);
-    return row({id, level, 0, heroLevel, 0, mana, 0, coins, diamonds});
+    namespace column = columns::activeMagic;
+    return Row<column::kCount>()
+        .set(column::kMagic, id)
+        .set(column::kLevel, level)
+        .set(column::kHeroLevel, heroLevel)
+        .set(column::kManaCost, Curve(magic.at("mana")).rounded(level))
+        .set(column::kCoins, coins)
+        .set(column::kDiamonds, diamonds)
+        .text();
 }
 
 }  // namespace

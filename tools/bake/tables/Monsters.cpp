@@ -5,10 +5,6 @@
 
 namespace bake {
 
-std::string Monster::columns() const {
-    return row({lowestBlow, highestBlow, blood, armour, attackPeriod, magicPeriod, cursePeriod});
-}
-
 Strength Strength::of(const Block& block) {
     return {block.number("toughness", 1), block.number("damage", 1)};
 }

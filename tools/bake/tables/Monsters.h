@@ -15,8 +15,19 @@ struct Monster {
     int magicPeriod = 0;
     int cursePeriod = 0;
 
-    /// The seven columns that the level and dungeon tables share.
-    std::string columns() const;
+    /// Its figures in the level and dungeon tables, from the column `first` on.
+    template <std::size_t Columns>
+    void place(Row<Columns>& row, std::size_t first, int group) const {
+        namespace column = columns::monster;
+        row.set(first + column::kGroup, group)
+            .set(first + column::kLowestBlow, lowestBlow)
+            .set(first + column::kHighestBlow, highestBlow)
+            .set(first + column::kBlood, blood)
+            .set(first + column::kArmour, armour)
+            .set(first + column::kAttackPeriod, attackPeriod)
+            .set(first + column::kMagicPeriod, magicPeriod)
+            .set(first + column::kCursePeriod, cursePeriod);
+    }
 };
 
 /// What a temper or a dungeon task multiplies the curves by.

@@ -1,9 +1,10 @@
-/// One file of content/tables, and the writing of a table's rows.
+/// One file of content/tables.
 #pragma once
 
 #include <fmt/format.h>
 
-#include <initializer_list>
+#include "Classes/comm/TableColumns.h"
+#include "tools/bake/core/TableRow.h"
 
 #include "tools/bake/core/BlockFile.h"
 #include "tools/bake/core/Plan.h"
@@ -35,9 +36,5 @@ private:
     Location where_;
     std::vector<Block> blocks_;
 };
-
-inline std::string row(std::initializer_list<int> fields) {
-    return fmt::format("{}", fmt::join(fields, ","));
-}
 
 }  // namespace bake
