@@ -35,7 +35,7 @@ public:
     // lost between reading and clearing it.
     std::atomic<bool> bPayBack = false;        ///< a purchase changed coins or diamonds
     std::atomic<int> iFuhuoBack = FUHUO_NONE;  ///< see FUHUO_RESULT
-    /// Item (daoju) purchases not yet credited. The original design's flag bDaojuBack is a count
+    /// Item (daoju) purchases not yet credited. Once the flag bDaojuBack, it is a count
     /// here, so that purchases in quick succession are all credited.
     std::atomic<int> iDaojuBack = 0;
     std::atomic<bool> bShowPopAD = false;  ///< an interstitial advertisement is ready
