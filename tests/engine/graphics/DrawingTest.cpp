@@ -103,6 +103,7 @@ TEST_F(Drawing, ANewContextGetsEveryPictureBackAsItWas) {
     view->setPosition({120, 20});
     view->setContainer(picture({"RGBW"}));
     const Screenshot before = shot();
+    EXPECT_TRUE(director.drawsInCurrentContext());
 
     context.recreate();
     EXPECT_FALSE(director.drawsInCurrentContext());
