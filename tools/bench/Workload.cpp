@@ -233,10 +233,7 @@ PlayFigures measurePlay() {
 }
 
 RecreationFigures measureRecreation() {
-    // The GL driver's own memory grows over the first new contexts, by some megabytes even for a
-    // bare one, and then stays.
-    constexpr int kFirstReading = 20;
-    constexpr int kRecreations = kFirstReading + 50;
+    constexpr int kRecreations = 51;
     TimedGame game(1);
     const int area = areaTag(kAreasPerPage);
     game.visit(SCENE_LEVEL, area);
@@ -245,17 +242,16 @@ RecreationFigures measureRecreation() {
     if (!GameScene::loaded()) {
         throw std::runtime_error("the fight ended before the context was replaced");
     }
-    std::vector<double> rebuilds;
-    double early = 0;
-    for (int i = 1; i <= kRecreations; ++i) {
+    std::vector<double> rebuilds{game.recreateContext()};
+    const double held = allocatedMegabytes();
+    const double resident = residentMegabytes();
+    while (std::ssize(rebuilds) < kRecreations) {
         rebuilds.push_back(game.recreateContext());
-        if (i == kFirstReading) {
-            early = residentMegabytes();
-        }
     }
     requireNoFaults();
     return {.rebuildMs = percentile(rebuilds, 0.5),
-            .growthPercent = (residentMegabytes() / early - 1) * 100};
+            .heldGrowthPercent = (allocatedMegabytes() / held - 1) * 100,
+            .residentGrowthPercent = (residentMegabytes() / resident - 1) * 100};
 }
 
 double measureMemoryGrowth() {

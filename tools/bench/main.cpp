@@ -65,9 +65,11 @@ int runBenchmark() {
 
     const RecreationFigures recreation = inFreshProcess(measureRecreation);
     table.time("a new GL context in a battle, to its frame", recreation.rebuildMs, floorStart, 4);
-    table.row("memory growth over 50 new contexts",
-              fmt::format("{:.1f} %", recreation.growthPercent), "", "2 %",
-              recreation.growthPercent <= 2);
+    table.row("memory held, growth over 50 new contexts",
+              fmt::format("{:.1f} %", recreation.heldGrowthPercent), "", "1 %",
+              recreation.heldGrowthPercent <= 1);
+    table.row("resident memory, growth over the same",
+              fmt::format("{:.1f} %", recreation.residentGrowthPercent), "", "", true);
     std::fflush(stdout);
 
     const double growth = inFreshProcess(measureMemoryGrowth);
