@@ -48,20 +48,31 @@ std::optional<Frame> readFrame(const std::string& name, const PropertyList& entr
                  .rotated = entry["rotated"].isTrue()};
 }
 
+/// Decodes a picture file strip by strip. False when it is missing or malformed.
+bool readPicture(std::string_view file, const StripSink& sink) {
+    const auto bytes = readContentFile(file);
+    if (bytes && !decodeImage(*bytes, sink)) {
+        fault("the picture {} is malformed", file);
+        return false;
+    }
+    return bytes.has_value();
+}
+
 Ref<Texture> loadTexture(std::string_view file, PixelFormat format) {
+    // A new GL context reads the file again, which keeps no copy of large pictures in memory.
+    const auto reread = [file = std::string(file)](Texture& texture) {
+        readPicture(file, [&texture](const Image& strip, int top, int /*height*/) {
+            texture.write(0, top, strip);
+        });
+    };
     Ref<Texture> texture;
-    const auto upload = [&texture, format](const Image& strip, int top, int height) {
+    const auto upload = [&](const Image& strip, int top, int height) {
         if (!texture) {
-            texture = make<Texture>(strip.width, height, format);
+            texture = make<Texture>(strip.width, height, format, reread);
         }
         texture->write(0, top, strip);
     };
-    const auto bytes = readContentFile(file);
-    if (bytes && !decodeImage(*bytes, upload)) {
-        fault("the picture {} is malformed", file);
-        return nullptr;
-    }
-    return texture;
+    return readPicture(file, upload) ? texture : nullptr;
 }
 
 Frame missingFrame(std::string_view name) {

@@ -6,6 +6,7 @@
 
 #include "engine/Assets.h"
 #include "engine/actions/Scheduler.h"
+#include "engine/graphics/GpuResource.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/platform/Http.h"
 #include "engine/scene/InputDispatcher.h"
@@ -104,22 +105,30 @@ int Director::draw() {
     return renderer_->endFrame();
 }
 
+void Director::recreateGraphics() {
+    GpuResource::remakeAll();
+}
+
+bool Director::drawsInCurrentContext() const {
+    return renderer_->isInCurrentContext();
+}
+
 bool Director::takesInput() const {
     return !inBackground_ && !stage_->isFading();
 }
 
-void Director::touchDown(Vec2 point) {
+void Director::touchDown(Vec2 point, int finger) {
     if (takesInput()) {
-        input_->touchDown(point);
+        input_->touchDown(point, finger);
     }
 }
 
-void Director::touchMove(Vec2 point) {
-    input_->touchMove(point);
+void Director::touchMove(Vec2 point, int finger) {
+    input_->touchMove(point, finger);
 }
 
-void Director::touchUp(Vec2 point) {
-    input_->touchUp(point);
+void Director::touchUp(Vec2 point, int finger) {
+    input_->touchUp(point, finger);
 }
 
 void Director::touchCancel() {

@@ -47,13 +47,19 @@ public:
     void step(float seconds);
     /// Draws the present state into the current framebuffer, and returns the draw calls it took.
     int draw();
+    /// The GL context was lost, and the one now current replaces it: makes every texture, shader
+    /// and buffer again in it, as it was. Nothing of the game changes.
+    void recreateGraphics();
+    /// False when the current GL context is not the one that the game has drawn with.
+    bool drawsInCurrentContext() const;
 
     /// The design point under a surface pixel, which counts from the upper left.
     Vec2 toDesignPoint(Vec2 pixel) const;
-    /// The finger, in design points. A second press while one is down cancels the first.
-    void touchDown(Vec2 point);
-    void touchMove(Vec2 point);
-    void touchUp(Vec2 point);
+    /// A finger, in design points. One acts at a time: while it is down, the other fingers are
+    /// ignored. Hosts with one pointer leave `finger` at 0.
+    void touchDown(Vec2 point, int finger = 0);
+    void touchMove(Vec2 point, int finger = 0);
+    void touchUp(Vec2 point, int finger = 0);
     void touchCancel();
     void pressBack();
     void enterBackground();

@@ -123,8 +123,8 @@ Vec2 texelOf(const Frame& frame, Vec2 point) {
 
 }  // namespace
 
-Renderer::Renderer() : program_(buildProgram()), indexBuffer_(buildIndexBuffer()) {
-    glGenBuffers(1, &vertexBuffer_);
+Renderer::Renderer() {
+    buildObjects();
     Image white(1, 1);
     std::ranges::fill(white.bytes, kOpaque);
     white_ = make<Texture>(1, 1, PixelFormat::RGBA8888);
@@ -137,6 +137,22 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &indexBuffer_);
     glUseProgram(0);
     glDeleteProgram(program_);
+}
+
+void Renderer::remake() {
+    buildObjects();
+}
+
+void Renderer::buildObjects() {
+    program_ = buildProgram();
+    indexBuffer_ = buildIndexBuffer();
+    glGenBuffers(1, &vertexBuffer_);
+}
+
+bool Renderer::isInCurrentContext() const {
+    // A new context knows none of these names, unless someone else has made all three kinds.
+    return glIsProgram(program_) == GL_TRUE && glIsBuffer(indexBuffer_) == GL_TRUE &&
+           glIsTexture(white_->handle()) == GL_TRUE;
 }
 
 void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {

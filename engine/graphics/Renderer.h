@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/graphics/GpuResource.h"
 #include "engine/graphics/Texture.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ struct PlacedRect {
     Transform toWindow;
 };
 
-class Renderer {
+class Renderer : private GpuResource {
 public:
     Renderer();
     Renderer(const Renderer&) = delete;
@@ -34,6 +35,8 @@ public:
     /// Returns the number of draw calls that the frame took.
     int endFrame();
     float pixelsPerPoint() const { return viewport_.width / designSize_.x; }
+    /// Whether the current GL context holds the renderer's objects; false in a new one.
+    bool isInCurrentContext() const;
 
     /// Draws the part `source` of a picture, measured from its lower left, over `target`.
     void drawPicture(const Frame& frame, const Rect& source, const Rect& target,
@@ -59,6 +62,8 @@ private:
     /// Lower left, lower right, upper left, upper right.
     using Corners = std::array<Vec2, 4>;
 
+    void remake() override;
+    void buildObjects();
     void addQuad(const Ref<Texture>& texture, const Corners& texels, const Rect& target,
                  const Transform& toWindow, const Paint& paint);
     /// Whether each texel of the quad falls on exactly one pixel.

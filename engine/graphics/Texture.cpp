@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -65,19 +66,27 @@ std::pair<GLenum, GLenum> layoutOf(PixelFormat format) {
     return {GL_RGBA, GL_UNSIGNED_BYTE};
 }
 
-}  // namespace
-
-Texture::Texture(int width, int height, PixelFormat format)
-    : size_(width, height), format_(format) {
-    glGenTextures(1, &handle_);
-    glBindTexture(GL_TEXTURE_2D, handle_);
+/// A texture of undefined pixels.
+GLuint allocate(Vec2 size, PixelFormat format) {
+    GLuint handle = 0;
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);  // It has no mipmaps.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     const auto [channels, type] = layoutOf(format);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(channels), width, height, 0, channels, type,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(channels), static_cast<GLsizei>(size.x),
+                 static_cast<GLsizei>(size.y), 0, channels, type, nullptr);
+    return handle;
 }
+
+}  // namespace
+
+Texture::Texture(int width, int height, PixelFormat format, Source source)
+    : handle_(allocate({width, height}, format)),
+      size_(width, height),
+      format_(format),
+      source_(std::move(source)) {}
 
 Texture::~Texture() {
     glDeleteTextures(1, &handle_);
@@ -85,6 +94,40 @@ Texture::~Texture() {
 
 void Texture::write(int x, int y, const Image& image) {
     opaque_ = opaque_ && (format_ == PixelFormat::RGB565 || isFullyOpaque(image));
+    if (!source_) {
+        keep(x, y, image);
+    }
+    upload(x, y, image);
+}
+
+void Texture::remake() {
+    handle_ = allocate(size_, format_);
+    // The pixels are those of before, and so is what they let through.
+    const bool opaque = opaque_;
+    if (source_) {
+        source_(*this);
+    } else if (kept_) {
+        upload(0, 0, *kept_);
+    }
+    opaque_ = opaque;
+}
+
+void Texture::keep(int x, int y, const Image& image) {
+    const int width = static_cast<int>(size_.x);
+    const int height = static_cast<int>(size_.y);
+    if (!kept_) {
+        kept_.emplace(width, height);
+    }
+    const int columns = std::clamp(width - x, 0, image.width);
+    for (int row = 0; row < image.height && y + row < height; ++row) {
+        const auto from = image.bytes.begin() + std::size_t{Image::kChannels} * row * image.width;
+        const auto to =
+            kept_->bytes.begin() + std::size_t{Image::kChannels} * ((y + row) * width + x);
+        std::copy_n(from, std::size_t{Image::kChannels} * columns, to);
+    }
+}
+
+void Texture::upload(int x, int y, const Image& image) {
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
     const auto upload = [&](const auto& pixels) {

@@ -2,22 +2,29 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/files/Image.h"
+#include "engine/graphics/GpuResource.h"
 
 namespace engine {
 
-struct Image;
-
 enum class PixelFormat { RGBA8888, RGBA4444, RGB565 };
 
-/// Its colours are premultiplied by their alpha.
-class Texture : public Object {
+/// Its colours are premultiplied by their alpha. On a new GL context it comes back in its format,
+/// with the same pixels.
+class Texture : public Object, private GpuResource {
 public:
-    /// Its pixels are undefined until they are written.
-    Texture(int width, int height, PixelFormat format);
+    /// Writes the pixels again, as they were first written, once the texture is made anew.
+    using Source = std::function<void(Texture&)>;
+
+    /// Its pixels are undefined until they are written. A texture without a source, such as one
+    /// drawn in memory, keeps a copy of what is written to it.
+    Texture(int width, int height, PixelFormat format, Source source = {});
     ~Texture() override;
 
     /// Replaces the pixels from (x, y), counted from the upper left.
@@ -29,10 +36,17 @@ public:
     bool isOpaque() const { return opaque_; }
 
 private:
+    void remake() override;
+    void upload(int x, int y, const Image& image);
+    void keep(int x, int y, const Image& image);
+
     unsigned handle_ = 0;
     Vec2 size_;
     PixelFormat format_;
     bool opaque_ = true;
+    Source source_;
+    /// What was written, for a texture without a source.
+    std::optional<Image> kept_;
 };
 
 /// A picture as sprites show it: a whole texture, or one entry of a sprite sheet, which may have

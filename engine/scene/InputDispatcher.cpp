@@ -37,8 +37,12 @@ void InputDispatcher::removeBackKeyListener(Layer& layer) {
     std::erase(backKeyListeners_, &layer);
 }
 
-void InputDispatcher::touchDown(Vec2 point) {
+void InputDispatcher::touchDown(Vec2 point, int finger) {
+    if (finger_ && finger_ != finger) {
+        return;
+    }
     touchCancel();
+    finger_ = finger;
     touch_ = {point, point, point};
     for (const Ref<Layer>& layer : snapshot(touchListeners_)) {
         if (!contains(touchListeners_, layer.get()) || !layer->onTouchBegan(touch_)) {
@@ -53,18 +57,24 @@ void InputDispatcher::touchDown(Vec2 point) {
     }
 }
 
-void InputDispatcher::touchMove(Vec2 point) {
-    moveFinger(point);
-    tellClaimants(&Layer::onTouchMoved);
+void InputDispatcher::touchMove(Vec2 point, int finger) {
+    if (finger_ == finger) {
+        moveFinger(point);
+        tellClaimants(&Layer::onTouchMoved);
+    }
 }
 
-void InputDispatcher::touchUp(Vec2 point) {
-    moveFinger(point);
-    tellClaimants(&Layer::onTouchEnded);
-    claimants_.clear();
+void InputDispatcher::touchUp(Vec2 point, int finger) {
+    if (finger_ == finger) {
+        finger_.reset();
+        moveFinger(point);
+        tellClaimants(&Layer::onTouchEnded);
+        claimants_.clear();
+    }
 }
 
 void InputDispatcher::touchCancel() {
+    finger_.reset();
     tellClaimants(&Layer::onTouchCancelled);
     claimants_.clear();
 }

@@ -1,6 +1,7 @@
 /// Hands the finger and the back key to the layers that listen. Layers may come and go meanwhile.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -15,9 +16,12 @@ public:
     void addBackKeyListener(Layer& layer);
     void removeBackKeyListener(Layer& layer);
 
-    void touchDown(Vec2 point);
-    void touchMove(Vec2 point);
-    void touchUp(Vec2 point);
+    /// One finger acts at a time: while it is down, the others are ignored until it lifts. The
+    /// same finger down again, whose lift was lost, cancels its touch and begins a new one.
+    void touchDown(Vec2 point, int finger);
+    void touchMove(Vec2 point, int finger);
+    void touchUp(Vec2 point, int finger);
+    /// Ends the touch of whichever finger is down.
     void touchCancel();
     void pressBack();
 
@@ -32,6 +36,7 @@ private:
     Layers backKeyListeners_;
     Layers claimants_;
     Touch touch_;
+    std::optional<int> finger_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "hosts/jni/AppGame.h"
 
+#include <EGL/egl.h>
+
 #include <atomic>
 #include <mutex>
 #include <random>
@@ -44,7 +46,8 @@ NativeGate nativeGate;
 }  // namespace
 
 void AppGame::launch(JavaVM* machine, const AppSettings& settings, int width, int height) {
-    if (running()) {
+    if (AppGame* game = running()) {
+        game->takeCurrentContext();
         return;
     }
     try {
@@ -73,7 +76,8 @@ AppGame::AppGame(JavaVM* machine, const AppSettings& settings, int width, int he
                  .audio = &audio_,
                  .http = &http_,
                  .java = &java_}),
-      pacer_(director_.frameInterval()) {
+      pacer_(director_.frameInterval()),
+      context_(eglGetCurrentContext()) {
     engine::seedRandom(std::random_device()());
     director_.resize(width, height);
     director_.launch(std::make_unique<GameApplication>());
@@ -93,6 +97,15 @@ bool AppGame::frame() {
     }
     director_.draw();
     return true;
+}
+
+void AppGame::takeCurrentContext() {
+    // A new context may be given the address of the one that went before it.
+    const EGLContext current = eglGetCurrentContext();
+    if (current != context_ || !director_.drawsInCurrentContext()) {
+        director_.recreateGraphics();
+        context_ = current;
+    }
 }
 
 void AppGame::resume() {

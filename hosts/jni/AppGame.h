@@ -23,8 +23,9 @@ struct AppSettings {
 /// Used on the GL thread only, except where it says otherwise.
 class AppGame {
 public:
-    /// Launches the process's one game into the current GL context; later calls do nothing.
-    /// When the game cannot start, the reason is logged and there is none.
+    /// Launches the process's one game into the current GL context. A later call launches nothing
+    /// again: when the app's surface has been made anew, it hands the game the new context, and
+    /// the game goes on where it was. When the game cannot start, the reason is logged.
     static void launch(JavaVM* machine, const AppSettings& settings, int width, int height);
 
     /// Null until launched.
@@ -38,6 +39,8 @@ public:
 
     /// Runs the frames that are due and draws. False once the game has ended.
     bool frame();
+    /// Makes the game's textures, shaders and buffers again if the current context is new.
+    void takeCurrentContext();
     void resume();
 
     engine::Director& director() { return director_; }
@@ -49,4 +52,5 @@ private:
     JniBridge java_;
     engine::Director director_;
     FramePacer pacer_;
+    void* context_;  ///< The EGL context that the game draws with, a plain pointer.
 };

@@ -10,7 +10,14 @@
 namespace {
 
 /// The values of Android's motion actions, so that the app can pass those on as they are.
-enum TouchAction : jint { kDown = 0, kUp = 1, kMove = 2, kCancel = 3 };
+enum TouchAction : jint {
+    kDown = 0,
+    kUp = 1,
+    kMove = 2,
+    kCancel = 3,
+    kFurtherDown = 5,
+    kFurtherUp = 6
+};
 
 JavaVM* machine = nullptr;
 
@@ -31,14 +38,17 @@ std::string toString(JNIEnv* env, jstring text) {
     return bytes;
 }
 
-void dispatchTouch(engine::Director& director, jint action, engine::Vec2 pixel) {
+/// The director lets the first finger act, and ignores the others while it is down.
+void dispatchTouch(engine::Director& director, jint action, jint pointer, engine::Vec2 pixel) {
     const engine::Vec2 point = director.toDesignPoint(pixel);
     switch (action) {
-        case kDown: director.touchDown(point); break;
-        case kUp: director.touchUp(point); break;
-        case kMove: director.touchMove(point); break;
+        case kDown:
+        case kFurtherDown: director.touchDown(point, pointer); break;
+        case kUp:
+        case kFurtherUp: director.touchUp(point, pointer); break;
+        case kMove: director.touchMove(point, pointer); break;
         case kCancel: director.touchCancel(); break;
-        default: break;  // Further fingers.
+        default: break;
     }
 }
 
@@ -72,9 +82,9 @@ JNIEXPORT jboolean Java_cn_larkspin_fenwic_vorn_GameRenderer_frame(JNIEnv*, jobj
 }
 
 JNIEXPORT void Java_cn_larkspin_fenwic_vorn_GameRenderer_touch(JNIEnv*, jobject, jint action,
-                                                               jfloat x, jfloat y) {
+                                                               jint pointer, jfloat x, jfloat y) {
     if (AppGame* game = AppGame::running()) {
-        dispatchTouch(game->director(), action, {x, y});
+        dispatchTouch(game->director(), action, pointer, {x, y});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "tools/bench/Measure.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +41,12 @@ double residentMegabytes() {
 
 double peakMegabytes() {
     return statusMegabytes("VmHWM:");
+}
+
+double allocatedMegabytes() {
+    constexpr double kMegabyte = 1 << 20;
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
 }
 
 void runInChild(const std::function<void()>& work, std::span<std::byte> result) {

@@ -25,6 +25,9 @@ double mean(const std::vector<double>& samples);
 
 double residentMegabytes();
 double peakMegabytes();
+/// What the program holds from the allocator, which unlike resident memory does not count what
+/// the allocator keeps after the program has freed it.
+double allocatedMegabytes();
 
 /// Runs `work` in a child process and copies the bytes that it leaves in `result` back.
 void runInChild(const std::function<void()>& work, std::span<std::byte> result);

@@ -68,6 +68,18 @@ public:
 
     /// Plays a fight to its result screen. Each number gives other magics.
     void fight(int number, int area, DIFFICULTY difficulty) {
+        enterFight(number, area, difficulty);
+        play(kLongestFight);
+        if (game_.sceneId() == SCENE_GAME) {
+            throw std::runtime_error("a fight does not end");
+        }
+        run(screenFrames, 3 * kSecond);
+        game_.audio().takePlayed();
+        game_.java().takeCalls();
+    }
+
+    /// Opens a fight and waits for its loading overlay to go.
+    void enterFight(int number, int area, DIFFICULTY difficulty) {
         for (int slot = 0; slot < kSlotCount; ++slot) {
             UserDefault::saveIntCf(keys::kActiveSlot[slot],
                                    (number * kSlotCount + slot) % kMagicCount);
@@ -79,17 +91,22 @@ public:
         watch_ = {};
         manager().runSceneWithID(SCENE_GAME, false, area, 1, difficulty);
         run(loadingFrames, 2 * kSecond);
+    }
 
-        const int deadline = frame_ + kLongestFight;
-        for (int move = 0; game_.sceneId() == SCENE_GAME; ++move) {
-            if (frame_ > deadline) {
-                throw std::runtime_error("a fight does not end");
-            }
+    /// Plays the fight on for some frames, or to its end.
+    void play(int frames) {
+        const int deadline = frame_ + frames;
+        for (int move = 0; game_.sceneId() == SCENE_GAME && frame_ <= deadline; ++move) {
             isWaiting() ? makeMove(move) : run(battleFrames, 1);
         }
-        run(screenFrames, 3 * kSecond);
-        game_.audio().takePlayed();
-        game_.java().takeCalls();
+    }
+
+    /// Replaces the GL context, and returns the time to the first frame drawn on the new one.
+    double recreateContext() {
+        const Stopwatch watch;
+        game_.recreateContext();
+        game_.draw();
+        return watch.milliseconds();
     }
 
 private:
@@ -213,6 +230,28 @@ PlayFigures measurePlay() {
             .fightLoadMs = percentile(game.loadingFrames, 1),
             .screenSwitchMs = percentile(game.screenFrames, 1),
             .peakMegabytes = peakMegabytes()};
+}
+
+RecreationFigures measureRecreation() {
+    constexpr int kRecreations = 51;
+    TimedGame game(1);
+    const int area = areaTag(kAreasPerPage);
+    game.visit(SCENE_LEVEL, area);
+    game.enterFight(1, area, DIFF_HARD);
+    game.play(10 * kSecond);
+    if (!GameScene::loaded()) {
+        throw std::runtime_error("the fight ended before the context was replaced");
+    }
+    std::vector<double> rebuilds{game.recreateContext()};
+    const double held = allocatedMegabytes();
+    const double resident = residentMegabytes();
+    while (std::ssize(rebuilds) < kRecreations) {
+        rebuilds.push_back(game.recreateContext());
+    }
+    requireNoFaults();
+    return {.rebuildMs = percentile(rebuilds, 0.5),
+            .heldGrowthPercent = (allocatedMegabytes() / held - 1) * 100,
+            .residentGrowthPercent = (residentMegabytes() / resident - 1) * 100};
 }
 
 double measureMemoryGrowth() {

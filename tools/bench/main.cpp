@@ -63,6 +63,15 @@ int runBenchmark() {
               fmt::format("{:+.0f} MB", extra), "+100 MB", extra <= 100);
     std::fflush(stdout);
 
+    const RecreationFigures recreation = inFreshProcess(measureRecreation);
+    table.time("a new GL context in a battle, to its frame", recreation.rebuildMs, floorStart, 4);
+    table.row("memory held, growth over 50 new contexts",
+              fmt::format("{:.1f} %", recreation.heldGrowthPercent), "", "1 %",
+              recreation.heldGrowthPercent <= 1);
+    table.row("resident memory, growth over the same",
+              fmt::format("{:.1f} %", recreation.residentGrowthPercent), "", "", true);
+    std::fflush(stdout);
+
     const double growth = inFreshProcess(measureMemoryGrowth);
     table.row("memory growth, 20th fight to 200th", fmt::format("{:.1f} %", growth), "", "2 %",
               growth <= 2);

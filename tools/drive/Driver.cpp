@@ -42,18 +42,23 @@ void shotCommand(HeadlessGame& game, Arguments& words, Json& /*answer*/) {
     game.screenshot().writePng(file);
 }
 
-/// Sends each of the events to the point that the command names.
-template <void (Director::*... Events)(Vec2)>
+/// Sends each of the events to the point that the command names, with the one finger.
+template <void (Director::*... Events)(Vec2, int)>
 void touchCommand(HeadlessGame& game, Arguments& words, Json& /*answer*/) {
     const auto [x, y] = words.read<float, float>();
     const Vec2 point(x, y);
-    ((game.director().*Events)(point), ...);
+    ((game.director().*Events)(point, 0), ...);
 }
 
 template <void (Director::*Event)()>
 void eventCommand(HeadlessGame& game, Arguments& words, Json& /*answer*/) {
     words.expectEnd();
     (game.director().*Event)();
+}
+
+void recreateCommand(HeadlessGame& game, Arguments& words, Json& /*answer*/) {
+    words.expectEnd();
+    game.recreateContext();
 }
 
 [[noreturn]] void refuseType(const std::string& type) {
@@ -127,6 +132,7 @@ void dispatch(HeadlessGame& game, Arguments words, Json& answer) {
         {"tree", treeCommand},
         {"battle", battleCommand},
         {"events", eventsCommand},
+        {"recreate", recreateCommand},
     };
     const auto name = words.next<std::string>();
     const auto command = kCommands.find(name);

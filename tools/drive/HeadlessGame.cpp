@@ -77,6 +77,11 @@ Screenshot HeadlessGame::screenshot() {
     return context_.capture();
 }
 
+void HeadlessGame::recreateContext() {
+    context_.recreate();
+    director_.recreateGraphics();
+}
+
 int HeadlessGame::sceneId() const {
     return GameManager::sharedGameManager()->getCurrentScene();
 }

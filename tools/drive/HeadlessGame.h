@@ -43,6 +43,8 @@ public:
     /// Draws the present state to the end, and returns the draw calls it took.
     int draw();
     Screenshot screenshot();
+    /// Replaces the GL context by a new one and hands that to the game, running no frame.
+    void recreateContext();
 
     /// Writes to the store.
     void set(const std::string& key, engine::StoredValue value);

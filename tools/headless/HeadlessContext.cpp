@@ -49,7 +49,20 @@ EGLConfig chooseConfig() {
 }  // namespace
 
 HeadlessContext::HeadlessContext(int width, int height) : width_(width), height_(height) {
-    const EGLint size[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+    open();
+}
+
+HeadlessContext::~HeadlessContext() {
+    close();
+}
+
+void HeadlessContext::recreate() {
+    close();
+    open();
+}
+
+void HeadlessContext::open() {
+    const EGLint size[] = {EGL_WIDTH, width_, EGL_HEIGHT, height_, EGL_NONE};
     constexpr EGLint kVersion[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
     EGLConfig config = chooseConfig();
     surface_ = eglCreatePbufferSurface(display(), config, size);
@@ -58,7 +71,7 @@ HeadlessContext::HeadlessContext(int width, int height) : width_(width), height_
             "create an OpenGL ES 2 context");
 }
 
-HeadlessContext::~HeadlessContext() {
+void HeadlessContext::close() {
     if (eglGetCurrentContext() == context_) {
         eglMakeCurrent(display(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     }

@@ -12,12 +12,19 @@ public:
     HeadlessContext& operator=(const HeadlessContext&) = delete;
     ~HeadlessContext();
 
+    /// Destroys the context and its surface, with every GL object made in them, and makes a new
+    /// pair current, as a phone does when an app's surface is lost.
+    void recreate();
+
     /// Returns when everything asked for so far has been drawn.
     void finish() const;
 
     Screenshot capture() const;
 
 private:
+    void open();
+    void close();
+
     int width_;
     int height_;
     void* surface_ = nullptr;  // EGL's handles, which are plain pointers.

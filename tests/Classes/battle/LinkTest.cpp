@@ -38,6 +38,24 @@ TEST_F(Links, GrowOverNeighboursOfOneKindAndStepBack) {
     EXPECT_EQ(find(byFrame("img_ele_guang.png")).opacity(), 229);
 }
 
+TEST_F(Links, ASecondFingerLeavesTheFirstFingersLinkAlone) {
+    fight();
+    deal(SNAME_ELE_DUN);
+    bot::drawLink(director(), std::span(kChain).first(3));
+    constexpr int kSecond = 1;
+    director().touchDown(board::centre(kQuietCell), kSecond);
+    director().touchMove(board::centre(kChain[3]), kSecond);
+    director().touchMove(board::centre(kChain[1]), kSecond);
+    director().touchUp(board::centre(kChain[1]), kSecond);
+    EXPECT_EQ(linked(), 3);
+
+    move(board::centre(kChain[3]));
+    up(board::centre(kChain[3]));
+    settle();
+    EXPECT_EQ(view().round, 1);
+    EXPECT_EQ(linked(), 0);
+}
+
 TEST_F(Links, ADroppedLinkOrAnIdleItemLeavesNothingForTheNextCastToResolveAs) {
     makeVeteran();
     slot(0, HERO_ZHUDONG_BAONU);

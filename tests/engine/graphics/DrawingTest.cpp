@@ -1,6 +1,7 @@
 #include "engine/scene/CutoutNode.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/engine/EngineTest.h"
 
@@ -85,6 +86,33 @@ TEST_F(Drawing, SixteenBitFormatsLoseWhatTheyMust) {
     assets().setPixelFormat(PixelFormat::RGB565);
     scene->add(picture({"r"}));
     expectNear({132, 0, 0});
+}
+
+TEST_F(Drawing, ANewContextGetsEveryPictureBackAsItWas) {
+    scene->add(strip(kBlue, kSide))->setScale(kSide / 10.0F);  // the renderer's own fill
+    for (const PixelFormat format : {PixelFormat::RGBA4444, PixelFormat::RGB565}) {
+        assets().setPixelFormat(format);
+        scene->add(picture({"rR", "GW"}))->setX(format == PixelFormat::RGB565 ? 20 : 0);
+    }
+    assets().purge();  // a picture that only its sprite still holds
+    scene->add(make<Label>("Ag", "", 40))->setPosition({60, 120});  // glyphs drawn in memory
+    CutoutNode* cutout = scene->add(make<CutoutNode>());
+    cutout->add(strip(kRed, 50))->setY(60);
+    cutout->addHole(picture({"W."}))->setPosition({10, 60});
+    ScrollView* view = scene->add(make<ScrollView>(Vec2{20, 10}, Axis::Horizontal));
+    view->setPosition({120, 20});
+    view->setContainer(picture({"RGBW"}));
+    const Screenshot before = shot();
+    EXPECT_TRUE(director.drawsInCurrentContext());
+
+    context.recreate();
+    EXPECT_FALSE(director.drawsInCurrentContext());
+    director.recreateGraphics();
+    EXPECT_TRUE(director.drawsInCurrentContext());
+    const Screenshot after = shot();
+    EXPECT_EQ(std::ranges::mismatch(before.pixels, after.pixels).in1 - before.pixels.begin(),
+              std::ssize(before.pixels))
+        << "the first pixel that differs";
 }
 
 TEST_F(Drawing, TurnsClockwiseAndMirrorsAboutTheAnchor) {

@@ -121,12 +121,20 @@ TEST_F(Scenes, TheBackgroundCancelsTheTouchAndStopsTime) {
     EXPECT_THAT(take(), ElementsAre("a exit", "a freed"));
 }
 
-TEST_F(Scenes, ASecondFingerCancelsTheFirstTouch) {
+TEST_F(Scenes, OneFingerActsAtATime) {
     scene->add(witness("a"));
     take();
-    director.touchDown({5, 5});
-    director.touchDown({6, 6});
-    director.touchUp({6, 6});
+    director.touchDown({5, 5}, 0);
+    director.touchDown({6, 6}, 1);
+    director.touchMove({7, 7}, 1);
+    director.touchUp({6, 6}, 1);
+    director.touchUp({5, 5}, 0);
+    EXPECT_THAT(take(), ElementsAre("a down", "a up"));
+
+    // Once the first has lifted, any finger may act; the same one down again lost its lift.
+    director.touchDown({6, 6}, 1);
+    director.touchDown({6, 6}, 1);
+    director.touchUp({6, 6}, 1);
     EXPECT_THAT(take(), ElementsAre("a down", "a cancel", "a down", "a up"));
 }
 

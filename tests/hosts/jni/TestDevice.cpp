@@ -10,6 +10,7 @@
 namespace {
 
 std::optional<HeadlessContext> surface;
+std::optional<Screenshot> keptFrame;
 
 std::string toString(JNIEnv* env, jstring text) {
     const char* characters = env->GetStringUTFChars(text, nullptr);
@@ -39,6 +40,14 @@ JNIEXPORT jboolean Java_cn_larkspin_fenwic_vorn_TestDevice_isColumnBlack(JNIEnv*
         }
     }
     return true;
+}
+
+JNIEXPORT void Java_cn_larkspin_fenwic_vorn_TestDevice_keepFrame(JNIEnv*, jclass) {
+    keptFrame = surface->capture();
+}
+
+JNIEXPORT jboolean Java_cn_larkspin_fenwic_vorn_TestDevice_matchesKeptFrame(JNIEnv*, jclass) {
+    return keptFrame && surface->capture().pixels == keptFrame->pixels;
 }
 
 JNIEXPORT jboolean Java_cn_larkspin_fenwic_vorn_TestDevice_call(JNIEnv* env, jclass,

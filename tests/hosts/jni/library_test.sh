@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks what the JNI library exports, then runs it in a real virtual machine.
-# Usage: library_test.sh JAVA JAR LIBRARY DRIVE CONTENT
+# Usage: library_test.sh JAVA JAR LIBRARY DRIVE CONTENT [SANITIZER_RUNTIME]
 set -euo pipefail
-java=$1 jar=$2 library=$3 drive=$4 content=$5
+java=$1 jar=$2 library=$3 drive=$4 content=$5 runtime=${6:-}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -17,7 +17,13 @@ wanted=(
 diff <(printf '%s\n' "${wanted[@]}" | sort) \
     <(nm --dynamic --defined-only --format=just-symbols "$library" | sort)
 
-SDL_AUDIODRIVER=dummy "$java" -Xcheck:jni -Djava.library.path="$(dirname "$library")" -cp "$jar" \
+sanitized=()
+if [[ -n $runtime ]]; then
+    # The virtual machine handles its own faults, and what it keeps to the end is no leak.
+    sanitized=(env LD_PRELOAD="$runtime"
+        ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0)
+fi
+SDL_AUDIODRIVER=dummy "${sanitized[@]}" "$java" -Xcheck:jni -Djava.library.path="$(dirname "$library")" -cp "$jar" \
     cn.larkspin.fenwic.vorn.LibraryTest "$content" "$scratch/save" 2>&1 | tee "$scratch/log"
 if grep WARNING "$scratch/log"; then
     exit 1

@@ -53,6 +53,7 @@ TEST_F(DriverTest, AnswersEveryLineWithOneLineAndGoesOnAfterABadOne) {
                                "native dance",
                                "shot",
                                "shot /no/such/folder/a.png",
+                               "recreate now",
                                "battle"};
     std::stringstream commands;
     for (const std::string& command : bad) {

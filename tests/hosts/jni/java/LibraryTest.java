@@ -20,6 +20,8 @@ public final class LibraryTest {
         testBridge();
         testLaunch(folders[0], folders[1]);
         testInput();
+        testNewSurface();
+        testSecondFinger(folders[1]);
         testBattleNatives(folders[1]);
         testNatives();
         closeSurface();
@@ -70,9 +72,48 @@ public final class LibraryTest {
         renderer.resume();
 
         TarvJNI.throwing = true;
-        renderer.touch(GameRenderer.DOWN, 260, 435);
-        renderer.touch(GameRenderer.UP, 260, 435);
+        renderer.touch(GameRenderer.DOWN, 0, 260, 435);
+        renderer.touch(GameRenderer.UP, 0, 260, 435);
         runUntil("Play starts a fight", () -> TarvJNI.lastCall.equals("genPopAD true"));
+    }
+
+    /** As a phone loses the context of a paused app, and makes a new one as it comes back. */
+    private static void testNewSurface() {
+        renderer.pause();
+        renderer.frame();
+        keepFrame();
+        closeSurface();
+        openSurface(520, 480);
+        renderer.initialise(520, 480);
+        renderer.frame();
+        check(matchesKeptFrame(), "the fight looks the same on the new surface");
+        renderer.resume();
+    }
+
+    /**
+     * Links the first lesson's three swords while a second finger goes down, moves over them and
+     * lifts. The lesson takes the link only once it is up, so the whole is tried until it counts.
+     */
+    private static void testSecondFinger(String save) {
+        final float[][] swords = {{313.4375f, 226.25f}, {277.8125f, 247}, {242.1875f, 267.75f}};
+        final float[] otherSword = {384.6875f, 350.75f};
+        runUntil("a link goes on under a second finger", () -> {
+            renderer.touch(GameRenderer.DOWN, 0, 260, 380);  // the lesson's text box
+            renderer.touch(GameRenderer.UP, 0, 260, 380);
+            renderer.frame();
+            renderer.touch(GameRenderer.DOWN, 0, swords[0][0], swords[0][1]);
+            renderer.touch(GameRenderer.MOVE, 0, swords[1][0], swords[1][1]);
+            renderer.touch(GameRenderer.FURTHER_DOWN, 1, otherSword[0], otherSword[1]);
+            renderer.touch(GameRenderer.MOVE, 1, swords[2][0], swords[2][1]);
+            renderer.touch(GameRenderer.MOVE, 1, swords[0][0], swords[0][1]);
+            renderer.touch(GameRenderer.FURTHER_UP, 1, swords[0][0], swords[0][1]);
+            renderer.touch(GameRenderer.MOVE, 0, swords[2][0], swords[2][1]);
+            renderer.touch(GameRenderer.UP, 0, swords[2][0], swords[2][1]);
+            for (long end = System.nanoTime() + 200_000_000L; System.nanoTime() < end;) {
+                renderer.frame();
+            }
+            return saveMentions(save, "success_num_12");  // the first link of swords
+        });
     }
 
     private static void testBattleNatives(String save) {

@@ -8,6 +8,9 @@ final class TestDevice {
     static native void openSurface(int width, int height);
     static native void closeSurface();
     static native boolean isColumnBlack(int x);
+    /** Reads the surface back, to compare it later with matchesKeptFrame(). */
+    static native void keepFrame();
+    static native boolean matchesKeptFrame();
 
     /** Makes one call through the library's bridge, and tells whether the method was found. */
     static native boolean call(boolean onInstance, String className, String method, int argument);
