@@ -50,10 +50,10 @@ protected:
     }
 
     Sprite& part() const { return *node->getSprite(0, 0); }
-    /// The part's unscaled x after one more frame.
+    /// The part's x after one more frame.
     float xAfter(float seconds) {
         director().step(seconds);
-        return std::round(part().x() / part().scale().x);
+        return std::round(part().x());
     }
 
     ScmlNode* node = nullptr;
@@ -68,7 +68,7 @@ TEST_F(Skeleton, BlendsEveryValueBetweenKeys) {
     EXPECT_FLOAT_EQ(part().rotation(), -355);
     director().step(0.125f);
     EXPECT_EQ(part().scale(), Vec2(1.5f, 1));
-    EXPECT_FLOAT_EQ(part().x(), 50 * 0.5f * 1.5f);
+    EXPECT_FLOAT_EQ(part().x(), 50 * 0.5f) << "the image scale moves the part, its scale does not";
     EXPECT_EQ(part().anchor(), Vec2(0.25f, 0.75f));
     EXPECT_EQ(part().opacity(), 191);
     EXPECT_FLOAT_EQ(part().rotation(), 0);
