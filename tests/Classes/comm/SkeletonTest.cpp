@@ -122,6 +122,23 @@ TEST_F(Skeleton, DrawsItsPartsMirrorsThemAndFlashesRed) {
     EXPECT_EQ(pixel(300), Pixel{});
 }
 
+TEST_F(Skeleton, PartsDrawInTheirZOrderAndAPictureMayShowTwice) {
+    // The dark button is written first but lies above the light one, whose picture shows again
+    // 200 points to the right.
+    show(R"(<spriter_data><folder><file name="btn_magic_withc1.png" pivot_y="0.5"/>
+        <file id="1" name="btn_magic_withc2.png" pivot_y="0.5"/></folder><entity><animation length="1000">
+        <mainline><key><object_ref timeline="0" z_index="1"/><object_ref timeline="1"/>
+        <object_ref timeline="2" z_index="2"/></key></mainline>
+        <timeline><key><object file="1" x="60"/></key></timeline>
+        <timeline><key><object x="20"/></key></timeline>
+        <timeline><key><object x="220"/></key></timeline></animation></entity></spriter_data>)");
+    const auto pixel = [this](int x) { return game().screenshot().at(x, 500); };
+    const auto brightness = [](Pixel pixel) { return pixel.r + pixel.g + pixel.b; };
+    EXPECT_NE(pixel(240), Pixel{});
+    EXPECT_EQ(pixel(240), pixel(440)) << "the light button, alone at both places";
+    EXPECT_LT(brightness(pixel(300)), brightness(pixel(500))) << "the dark one above it";
+}
+
 TEST_F(Skeleton, ABrokenFileIsAFaultButPlaysSafely) {
     const std::string whole = document(animation(kSlide));
     const std::string broken[] = {
