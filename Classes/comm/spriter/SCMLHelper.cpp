@@ -78,8 +78,7 @@ constexpr std::pair<std::string_view, Curve> kCurves[] = {
     {"cubic", Curve::Cubic},     {"quartic", Curve::Quartic}, {"quintic", Curve::Quintic},
     {"bezier", Curve::Bezier}};
 
-/// What a timeline's parts are. Points and boxes mark places for code and are never drawn.
-enum class Kind { Sprite, Bone, Unseen };
+constexpr const char* kControls[] = {"c1", "c2", "c3", "c4"};
 
 /// Reads one file, and notes what of it the game does not read.
 class Reader {
@@ -124,29 +123,39 @@ private:
         Key key{.id = intOf(element, "id"),
                 .time = floatOf(element, "time") / kMillisecondsPerSecond,
                 .spinCounterClockwise = intOf(element, "spin") != kClockwiseSpin,
+                .curve = Curve::Linear,
+                .controls = {},
                 .objects = {},
-                .objectRefs = readChildren(element, "object_ref", readObjectRef),
-                .boneRefs = readChildren(element, "bone_ref", readObjectRef)};
+                .objectRefs = {},
+                .boneRefs = {}};
         for (auto* child = element.FirstChildElement(); child;
              child = child->NextSiblingElement()) {
             const std::string_view name = child->Value();
-            if (name == "object" || name == "bone") {
+            if (name == "object_ref") {
+                key.objectRefs.push_back(readObjectRef(*child));
+            } else if (name == "bone_ref") {
+                key.boneRefs.push_back(readObjectRef(*child));
+            } else if (name == "object" || name == "bone") {
                 key.objects.push_back(object(*child));
             }
         }
         if (const char* curve = element.Attribute("curve_type")) {
-            const auto* known = std::ranges::find(kCurves, std::string_view(curve),
-                                                  &std::pair<std::string_view, Curve>::first);
-            if (known == std::end(kCurves)) {
-                note(fmt::format("the curve \"{}\"", curve));
-            } else {
-                key.curve = known->second;
-            }
-        }
-        for (int index = 0; index < std::ssize(key.controls); ++index) {
-            key.controls[index] = floatOf(element, fmt::format("c{}", index + 1).c_str());
+            readCurve(curve, element, key);
         }
         return key;
+    }
+
+    void readCurve(std::string_view name, const TiXmlElement& element, Key& key) {
+        const auto* known =
+            std::ranges::find(kCurves, name, &std::pair<std::string_view, Curve>::first);
+        if (known == std::end(kCurves)) {
+            note(fmt::format("the curve \"{}\"", name));
+            return;
+        }
+        key.curve = known->second;
+        for (std::size_t index = 0; index < key.controls.size(); ++index) {
+            key.controls[index] = floatOf(element, kControls[index]);
+        }
     }
 
     Timeline timeline(const TiXmlElement& element) {
@@ -154,16 +163,17 @@ private:
                 readChildren(element, nullptr, [this](auto& child) { return key(child); })};
     }
 
-    Kind kindOf(const TiXmlElement& timeline) {
+    /// Points and boxes mark places for code, and are never drawn.
+    bool isUnseen(const TiXmlElement& timeline) {
         const char* type = timeline.Attribute("object_type");
         const std::string_view kind = type ? type : "sprite";
         if (kind == "sprite" || kind == "bone") {
-            return kind == "bone" ? Kind::Bone : Kind::Sprite;
+            return false;
         }
         if (kind != "point" && kind != "box") {
             note(fmt::format("parts of the kind \"{}\"", kind));
         }
-        return Kind::Unseen;
+        return true;
     }
 
     Animation animation(const TiXmlElement& element) {
@@ -173,7 +183,7 @@ private:
             .length = std::max(floatOf(element, "length"), 0.0f) / kMillisecondsPerSecond,
             .mainline = {},
             .timelines = {}};
-        std::vector<Kind> kinds;
+        std::vector<bool> unseen;
         for (auto* child = element.FirstChildElement(); child;
              child = child->NextSiblingElement()) {
             const std::string_view name = child->Value();
@@ -181,7 +191,7 @@ private:
                 animation.mainline = timeline(*child);
             } else if (name == "timeline") {
                 animation.timelines.push_back(timeline(*child));
-                kinds.push_back(kindOf(*child));
+                unseen.push_back(isUnseen(*child));
             } else if (name == "soundline") {
                 note("sounds");
             }
@@ -190,11 +200,13 @@ private:
             if (!key.objects.empty()) {
                 note("poses kept in the main line");
             }
-            std::erase_if(key.objectRefs, [&kinds](const ObjectRef& ref) {
-                const Kind* kind = elementAt(kinds, ref.timeline);
-                return kind && *kind == Kind::Unseen;
+            std::erase_if(key.objectRefs, [&unseen](const ObjectRef& ref) {
+                return ref.timeline >= 0 && ref.timeline < std::ssize(unseen) &&
+                       unseen[ref.timeline];
             });
-            std::ranges::stable_sort(key.objectRefs, {}, &ObjectRef::z_index);
+            if (!std::ranges::is_sorted(key.objectRefs, {}, &ObjectRef::z_index)) {
+                std::ranges::stable_sort(key.objectRefs, {}, &ObjectRef::z_index);
+            }
         }
         return animation;
     }

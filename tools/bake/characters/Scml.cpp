@@ -37,6 +37,21 @@ double angleOf(const Placement& placement) {
     return double(tenths < 0 ? tenths + 3600 : tenths) / 10;
 }
 
+/// With no more places than it needs: the shorter the file, the sooner it is read.
+std::string exactly(double value, int places) {
+    std::string text = fmt::format("{:.{}f}", value, places);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+    }
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
+/// Enough places for the product of a number of one place and a scale of four.
+constexpr int kPositionPlaces = 5;
+
 /// How a part is placed at one key, in the file's units.
 struct Written {
     double x = 0;  ///< divided by the part's scale: see `Scaling`
@@ -58,20 +73,11 @@ Written written(const Skeleton& skeleton, const Placement& placement) {
             .y = std::stod(fmt::format("{:.1f}", y / skeleton.imageScale)),
             .angle = angleOf(placement),
             .turn = placement.turn,
-            .scale = fmt::format(R"(scale_x="{:.4f}" scale_y="{:.4f}")", scaleX, scaleY),
+            .scale =
+                fmt::format(R"(scale_x="{}" scale_y="{}")", exactly(scaleX, 4), exactly(scaleY, 4)),
             .scaleX = std::stod(fmt::format("{:.4f}", scaleX)),
             .scaleY = std::stod(fmt::format("{:.4f}", scaleY)),
             .opacity = placement.opacity};
-}
-
-/// Enough places for the product of a number of one place and a scale of four.
-std::string exactly(double value) {
-    std::string text = fmt::format("{:.5f}", value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text == "-0" ? "0" : text;
 }
 
 /// A part whose scale changes within an animation hangs from a bone of its own that carries the
@@ -82,18 +88,22 @@ struct Scaling {
     int bone = 0;  ///< among the bones of the animation
 };
 
-std::string objectElement(const Skeleton& skeleton, size_t index, const Written& at,
-                          Scaling scaling) {
-    const BodyPart& part = *skeleton.parts[index];
-    const auto& [image, corner] = part.cutout();
-    const Point pivot = skeleton.rig.joint(part.name()).pivot;
+/// Leaves out what the game takes by default, and the pivot, which the picture's file gives.
+std::string objectElement(size_t index, const Written& at, Scaling scaling) {
     const bool onBone = scaling.onBone;
-    return fmt::format(
-        R"(<object folder="0" file="{}" x="{}" y="{}" pivot_x="{:.4f}" pivot_y="{:.4f}" )"
-        R"(angle="{}" {}a="{:.2f}"/>)",
-        index, exactly(onBone ? at.x : at.x * at.scaleX), exactly(onBone ? at.y : at.y * at.scaleY),
-        (pivot.x - corner.x) / image.width, 1 - (pivot.y - corner.y) / image.height, at.angle,
-        onBone ? "" : at.scale + " ", at.opacity);
+    std::string out = fmt::format(R"(<object folder="0" file="{}" x="{}" y="{}")", index,
+                                  exactly(onBone ? at.x : at.x * at.scaleX, kPositionPlaces),
+                                  exactly(onBone ? at.y : at.y * at.scaleY, kPositionPlaces));
+    if (at.angle != 0) {
+        out += fmt::format(R"( angle="{}")", at.angle);
+    }
+    if (!onBone) {
+        out += " " + at.scale;
+    }
+    if (const std::string opacity = exactly(at.opacity, 2); opacity != "1") {
+        out += fmt::format(R"( a="{}")", opacity);
+    }
+    return out + "/>";
 }
 
 std::string mainline(const std::vector<int>& times, const std::vector<Scaling>& scalings,
@@ -123,8 +133,9 @@ std::string timeline(const Skeleton& skeleton, size_t index, const std::vector<i
     std::string out = fmt::format("<timeline id=\"{}\" name=\"{}\">\n", index, name);
     for (size_t key = 0; key < times.size(); ++key) {
         const bool clockwise = keys[(key + 1) % keys.size()].turn > keys[key].turn;
-        out += fmt::format("<key id=\"{}\" time=\"{}\" spin=\"{}\">{}</key>\n", key, times[key],
-                           clockwise ? -1 : 1, objectElement(skeleton, index, keys[key], scaling));
+        out +=
+            fmt::format("<key id=\"{}\" time=\"{}\"{}>{}</key>\n", key, times[key],
+                        clockwise ? R"( spin="-1")" : "", objectElement(index, keys[key], scaling));
     }
     return out + "</timeline>\n";
 }
@@ -186,9 +197,14 @@ std::string toScml(const Skeleton& skeleton) {
         "<spriter_data scml_version=\"1.0\">\n<folder id=\"0\">\n";
     for (size_t index = 0; index < skeleton.parts.size(); ++index) {
         const BodyPart& part = *skeleton.parts[index];
-        const Image& image = part.cutout().image;
-        out += fmt::format("<file id=\"{}\" name=\"{}\" width=\"{}\" height=\"{}\"/>\n", index,
-                           skeleton.pictureName(part), image.width, image.height);
+        const auto& [image, corner] = part.cutout();
+        const Point pivot = skeleton.rig.joint(part.name()).pivot;
+        out += fmt::format(
+            R"(<file id="{}" name="{}" width="{}" height="{}" pivot_x="{}" pivot_y="{}"/>)"
+            "\n",
+            index, skeleton.pictureName(part), image.width, image.height,
+            exactly((pivot.x - corner.x) / image.width, 4),
+            exactly(1 - (pivot.y - corner.y) / image.height, 4));
     }
     out += fmt::format("</folder>\n<entity id=\"0\" name=\"{}\">\n", skeleton.name);
     for (size_t index = 0; index < skeleton.motions.size(); ++index) {
