@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "Classes/comm/spriter/SCMLHelper.h"
 
@@ -14,15 +15,14 @@ public:
     /// Stands at the start of `animation`, which must outlive it.
     Playhead(const Animation& animation, bool loop);
 
-    /// Passes at most one key. Returns false once a one-shot animation has reached its last key:
-    /// the parts then stay as they were last posed.
+    /// Passes at most one key of the main line. Returns false once a one-shot animation has
+    /// reached its last key: the parts then stay as they were last posed.
     bool advance(float seconds);
 
-    /// The parts of the current key, in drawing order.
-    std::span<const ObjectRef> parts() const;
-
-    /// The pose of one of them between this key and the next; nothing for a broken reference.
-    std::optional<Object> pose(std::size_t part) const;
+    /// The parts as last posed, in the animation's space and in drawing order: each is tweened
+    /// toward the next key of its own timeline and carried by its bones. A part with a broken
+    /// reference is left out.
+    std::span<const Object> parts() const { return parts_; }
 
     const Animation& animation() const { return *animation_; }
     void setLoop(bool loop) { loop_ = loop; }
@@ -30,11 +30,24 @@ public:
 private:
     std::optional<std::size_t> nextKey() const;
     float timeOfNextKey(std::size_t next) const;
+    /// The time at which the timelines are read: the main line's own curve may bend it.
+    float timelineTime() const;
+    std::optional<Object> tween(const ObjectRef& ref, float time) const;
+    void pose();
 
     const Animation* animation_;
     bool loop_;
     float time_ = 0;
     std::size_t key_ = 0;
+    std::vector<Object> bones_;  ///< of the current key, posed; kept to spare allocations
+    std::vector<Object> parts_;
 };
+
+/// How far a key's values have gone toward the next key's when `progress` of the time between them
+/// has passed, both from 0 to 1.
+float shaped(const Key& key, float progress);
+
+/// The pose of `child`, whose values are relative to `parent`, in the parent's own space.
+Object carried(const Object& parent, const Object& child);
 
 }  // namespace SCMLHelper

@@ -2,6 +2,9 @@
 
 #include <tinyxml.h>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "Classes/comm/Numbers.h"
@@ -47,61 +50,181 @@ auto readChildren(const TiXmlElement& parent, const char* name, Read read) {
 }
 
 File readFile(const TiXmlElement& element) {
-    return {intOf(element, "id"), nameOf(element), floatOf(element, "width"),
-            floatOf(element, "height")};
+    const char* type = element.Attribute("type");
+    return {.id = intOf(element, "id"),
+            .name = nameOf(element),
+            .width = floatOf(element, "width"),
+            .height = floatOf(element, "height"),
+            .pivot_x = floatOf(element, "pivot_x"),
+            .pivot_y = floatOf(element, "pivot_y", 1),
+            .isSound = type && std::string_view(type) == "sound"};
 }
 
 Folder readFolder(const TiXmlElement& element) {
     return {intOf(element, "id"), nameOf(element), readChildren(element, nullptr, readFile)};
 }
 
-Object readObject(const TiXmlElement& element) {
-    return {.folder = intOf(element, "folder"),
-            .file = intOf(element, "file"),
-            .x = floatOf(element, "x"),
-            .y = floatOf(element, "y"),
-            .angle = floatOf(element, "angle"),
-            .pivot_x = floatOf(element, "pivot_x"),
-            .pivot_y = floatOf(element, "pivot_y", 1),
-            .alpha = floatOf(element, "a", 1) * kOpaque,
-            .scale_x = floatOf(element, "scale_x", 1),
-            .scale_y = floatOf(element, "scale_y", 1),
+ObjectRef readObjectRef(const TiXmlElement& element) {
+    const char* parent = element.Attribute("parent");
+    return {.id = intOf(element, "id"),
+            .parent = parent ? leadingInteger(parent) : -1,
+            .timeline = intOf(element, "timeline"),
+            .key = intOf(element, "key"),
             .z_index = intOf(element, "z_index")};
 }
 
-ObjectRef readObjectRef(const TiXmlElement& element) {
-    return {intOf(element, "id"), intOf(element, "timeline"), intOf(element, "key"),
-            intOf(element, "z_index")};
-}
+constexpr std::pair<std::string_view, Curve> kCurves[] = {
+    {"instant", Curve::Instant}, {"linear", Curve::Linear},   {"quadratic", Curve::Quadratic},
+    {"cubic", Curve::Cubic},     {"quartic", Curve::Quartic}, {"quintic", Curve::Quintic},
+    {"bezier", Curve::Bezier}};
 
-Key readKey(const TiXmlElement& element) {
-    return {.id = intOf(element, "id"),
-            .time = floatOf(element, "time") / kMillisecondsPerSecond,
-            .spinCounterClockwise = intOf(element, "spin") != kClockwiseSpin,
-            .objects = readChildren(element, "object", readObject),
-            .objectRefs = readChildren(element, "object_ref", readObjectRef)};
-}
+constexpr const char* kControls[] = {"c1", "c2", "c3", "c4"};
 
-Timeline readTimeline(const TiXmlElement& element) {
-    return {intOf(element, "id"), readChildren(element, nullptr, readKey)};
-}
+/// Reads one file, and notes what of it the game does not read.
+class Reader {
+public:
+    explicit Reader(const std::vector<Folder>& folders) : folders_(folders) {}
 
-Animation readAnimation(const TiXmlElement& element) {
-    const TiXmlElement* mainline = element.FirstChildElement("mainline");
-    return {.id = intOf(element, "id"),
+    Entity entity(const TiXmlElement& element) {
+        return {
+            intOf(element, "id"), nameOf(element),
+            readChildren(element, "animation", [this](auto& child) { return animation(child); })};
+    }
+
+    /// Empty when everything was read.
+    const std::vector<std::string>& unread() const { return unread_; }
+
+private:
+    void note(std::string what) {
+        if (std::ranges::find(unread_, what) == unread_.end()) {
+            unread_.push_back(std::move(what));
+        }
+    }
+
+    /// Takes the file's pivot for a value that the part does not give.
+    Object object(const TiXmlElement& element) const {
+        Object pose{.folder = intOf(element, "folder"),
+                    .file = intOf(element, "file"),
+                    .x = floatOf(element, "x"),
+                    .y = floatOf(element, "y"),
+                    .angle = floatOf(element, "angle"),
+                    .alpha = floatOf(element, "a", 1) * kOpaque,
+                    .scale_x = floatOf(element, "scale_x", 1),
+                    .scale_y = floatOf(element, "scale_y", 1),
+                    .z_index = intOf(element, "z_index")};
+        const Folder* folder = elementAt(folders_, pose.folder);
+        const File* file = folder ? elementAt(folder->files, pose.file) : nullptr;
+        pose.pivot_x = floatOf(element, "pivot_x", file ? file->pivot_x : 0);
+        pose.pivot_y = floatOf(element, "pivot_y", file ? file->pivot_y : 1);
+        return pose;
+    }
+
+    Key key(const TiXmlElement& element) {
+        Key key{.id = intOf(element, "id"),
+                .time = floatOf(element, "time") / kMillisecondsPerSecond,
+                .spinCounterClockwise = intOf(element, "spin") != kClockwiseSpin,
+                .curve = Curve::Linear,
+                .controls = {},
+                .objects = {},
+                .objectRefs = {},
+                .boneRefs = {}};
+        for (auto* child = element.FirstChildElement(); child;
+             child = child->NextSiblingElement()) {
+            const std::string_view name = child->Value();
+            if (name == "object_ref") {
+                key.objectRefs.push_back(readObjectRef(*child));
+            } else if (name == "bone_ref") {
+                key.boneRefs.push_back(readObjectRef(*child));
+            } else if (name == "object" || name == "bone") {
+                key.objects.push_back(object(*child));
+            }
+        }
+        if (const char* curve = element.Attribute("curve_type")) {
+            readCurve(curve, element, key);
+        }
+        return key;
+    }
+
+    void readCurve(std::string_view name, const TiXmlElement& element, Key& key) {
+        const auto* known =
+            std::ranges::find(kCurves, name, &std::pair<std::string_view, Curve>::first);
+        if (known == std::end(kCurves)) {
+            note(fmt::format("the curve \"{}\"", name));
+            return;
+        }
+        key.curve = known->second;
+        for (std::size_t index = 0; index < key.controls.size(); ++index) {
+            key.controls[index] = floatOf(element, kControls[index]);
+        }
+    }
+
+    Timeline timeline(const TiXmlElement& element) {
+        return {intOf(element, "id"),
+                readChildren(element, nullptr, [this](auto& child) { return key(child); })};
+    }
+
+    /// Points and boxes mark places for code, and are never drawn.
+    bool isUnseen(const TiXmlElement& timeline) {
+        const char* type = timeline.Attribute("object_type");
+        const std::string_view kind = type ? type : "sprite";
+        if (kind == "sprite" || kind == "bone") {
+            return false;
+        }
+        if (kind != "point" && kind != "box") {
+            note(fmt::format("parts of the kind \"{}\"", kind));
+        }
+        return true;
+    }
+
+    Animation animation(const TiXmlElement& element) {
+        Animation animation{
+            .id = intOf(element, "id"),
             .name = nameOf(element),
             .length = std::max(floatOf(element, "length"), 0.0f) / kMillisecondsPerSecond,
-            .mainline = mainline ? readTimeline(*mainline) : Timeline{},
-            .timelines = readChildren(element, "timeline", readTimeline)};
-}
+            .mainline = {},
+            .timelines = {}};
+        std::vector<bool> unseen;
+        for (auto* child = element.FirstChildElement(); child;
+             child = child->NextSiblingElement()) {
+            const std::string_view name = child->Value();
+            if (name == "mainline") {
+                animation.mainline = timeline(*child);
+            } else if (name == "timeline") {
+                animation.timelines.push_back(timeline(*child));
+                unseen.push_back(isUnseen(*child));
+            } else if (name == "soundline") {
+                note("sounds");
+            }
+        }
+        for (Key& key : animation.mainline.keys) {
+            if (!key.objects.empty()) {
+                note("poses kept in the main line");
+            }
+            std::erase_if(key.objectRefs, [&unseen](const ObjectRef& ref) {
+                return ref.timeline >= 0 && ref.timeline < std::ssize(unseen) &&
+                       unseen[ref.timeline];
+            });
+            if (!std::ranges::is_sorted(key.objectRefs, {}, &ObjectRef::z_index)) {
+                std::ranges::stable_sort(key.objectRefs, {}, &ObjectRef::z_index);
+            }
+        }
+        return animation;
+    }
 
-Entity readEntity(const TiXmlElement& element) {
-    return {intOf(element, "id"), nameOf(element), readChildren(element, nullptr, readAnimation)};
-}
+    const std::vector<Folder>& folders_;
+    std::vector<std::string> unread_;
+};
 
 bool showsPicture(const Key* key, const _SpriterCache& model) {
     const Folder* folder = key ? elementAt(model.folders, key->objects[0].folder) : nullptr;
-    return folder && elementAt(folder->files, key->objects[0].file);
+    const File* file = folder ? elementAt(folder->files, key->objects[0].file) : nullptr;
+    return file && !file->isSound;
+}
+
+/// Parents come first, so that each is posed before what it carries.
+bool hangsRight(const ObjectRef& ref, int place, const Key& key, const Animation& animation) {
+    return ref.parent < place && (ref.parent < 0 || elementAt(key.boneRefs, ref.parent)) &&
+           animation.resolve(ref);
 }
 
 /// What is wrong with the animation, or null.
@@ -114,14 +237,19 @@ const char* flawOf(const Animation& animation, const _SpriterCache& model) {
     }
     for (const Key& key : animation.mainline.keys) {
         for (const ObjectRef& ref : key.objectRefs) {
-            if (!showsPicture(animation.resolve(ref), model)) {
-                return "refers to a key or picture that is not there";
+            if (!showsPicture(animation.resolve(ref), model) ||
+                !hangsRight(ref, std::ssize(key.boneRefs), key, animation)) {
+                return "refers to a key, picture or bone that is not there";
+            }
+        }
+        for (int place = 0; place < std::ssize(key.boneRefs); ++place) {
+            if (!hangsRight(key.boneRefs[place], place, key, animation)) {
+                return "has a bone whose key or parent is not there, or comes after it";
             }
         }
     }
     return nullptr;
 }
-
 }  // namespace
 
 const Key* Animation::resolve(const ObjectRef& ref) const {
@@ -142,14 +270,25 @@ _SpriterCache parseScml(const std::string& text, const std::string& fileName) {
         return {};
     }
 
-    _SpriterCache model{readChildren(*root, "folder", readFolder),
-                        readChildren(*root, "entity", readEntity)};
+    _SpriterCache model{readChildren(*root, "folder", readFolder), {}};
+    Reader reader(model.folders);
+    model.entities =
+        readChildren(*root, "entity", [&reader](auto& element) { return reader.entity(element); });
+
+    // One fault tells all that is wrong with the file.
+    std::vector<std::string> faults;
+    for (const std::string& what : reader.unread()) {
+        faults.push_back(fmt::format("holds {}, which the game does not read", what));
+    }
     for (const Entity& entity : model.entities) {
         for (const Animation& animation : entity.animations) {
             if (const char* flaw = flawOf(animation, model)) {
-                engine::fault("{}: animation \"{}\" {}", fileName, animation.name, flaw);
+                faults.push_back(fmt::format("animation \"{}\" {}", animation.name, flaw));
             }
         }
+    }
+    if (!faults.empty()) {
+        engine::fault("{}: {}", fileName, fmt::join(faults, "; "));
     }
     return model;
 }

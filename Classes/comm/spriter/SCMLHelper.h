@@ -1,17 +1,21 @@
-/// The model of an SCML file: sprite parts moved by key frames, without bones.
+/// The model of an SCML file: sprite parts and the bones that carry them, moved by key frames.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 namespace SCMLHelper {
 
-/// A picture: an image file or a sprite frame.
+/// A picture: an image file or a sprite frame. A sound file has no picture.
 struct File {
     int id = 0;
     std::string name;
     float width = 0;
     float height = 0;
+    float pivot_x = 0;  ///< what a part that gives no pivot of its own turns about
+    float pivot_y = 1;
+    bool isSound = false;
 };
 
 struct Folder {
@@ -20,7 +24,8 @@ struct Folder {
     std::vector<File> files;
 };
 
-/// One part's pose at one key. `folder` and `file` are indexes.
+/// One part's or bone's pose at one key, relative to its parent bone. `folder` and `file` are
+/// indexes, and mean nothing for a bone.
 struct Object {
     int folder = 0;
     int file = 0;
@@ -35,21 +40,29 @@ struct Object {
     int z_index = 0;
 };
 
-/// Names a key of a timeline, both by index.
+/// Names a key of a timeline, both by index, and the bone that carries it.
 struct ObjectRef {
     int id = 0;
+    int parent = -1;  ///< an index among the bones of the same main-line key; -1 for none
     int timeline = 0;
     int key = 0;
     int z_index = 0;
 };
 
-/// A key of the main line holds references, in drawing order; a key of a timeline holds a pose.
+/// How a key's values go over to the next key's.
+enum class Curve { Instant, Linear, Quadratic, Cubic, Quartic, Quintic, Bezier };
+
+/// A key of the main line holds references: bones parents first, parts in drawing order. A key of
+/// a timeline holds a pose.
 struct Key {
     int id = 0;
     float time = 0;  ///< in seconds
     bool spinCounterClockwise = true;
+    Curve curve = Curve::Linear;
+    std::array<float, 4> controls{};  ///< c1 to c4 of the curve
     std::vector<Object> objects;
     std::vector<ObjectRef> objectRefs;
+    std::vector<ObjectRef> boneRefs;
 };
 
 struct Timeline {

@@ -16,12 +16,11 @@ constexpr Colour kFlashColour{255, 0, 0};
 constexpr int kFlashOpacity = 127;
 
 void applyPose(Sprite& sprite, const SCMLHelper::Object& pose, float imageScale) {
-    const Vec2 scale{pose.scale_x, pose.scale_y};
-    sprite.setPosition(Vec2(pose.x, pose.y) * imageScale * scale);
+    sprite.setPosition(Vec2(pose.x, pose.y) * imageScale);
     sprite.setRotation(-pose.angle);
     sprite.setAnchor({pose.pivot_x, pose.pivot_y});
     sprite.setOpacity(static_cast<int>(std::clamp<float>(pose.alpha, 0, kOpaque)));
-    sprite.setScale(scale);
+    sprite.setScale({pose.scale_x, pose.scale_y});
 }
 
 }  // namespace
@@ -45,10 +44,13 @@ ScmlNode::ScmlNode(const std::string& scmlFile, bool useSpriteFrames)
 }
 
 ScmlNode::Part ScmlNode::makePart(const SCMLHelper::File& file, bool useSpriteFrames) {
-    if (file.name.empty()) {
+    if (file.name.empty() || file.isSound) {
         return {};
     }
-    const Frame frame = useSpriteFrames ? assets().frame(file.name) : assets().picture(file.name);
+    return makePart(useSpriteFrames ? assets().frame(file.name) : assets().picture(file.name));
+}
+
+ScmlNode::Part ScmlNode::makePart(const Frame& frame) {
     Part part{make<Sprite>(frame), make<Sprite>(frame)};
     part.red->setColour(kFlashColour);
     part.red->setOpacity(kFlashOpacity);
@@ -115,14 +117,10 @@ void ScmlNode::draw(Renderer& renderer, const Transform& toWindow) {
     if (!playhead_) {
         return;
     }
-    for (const SCMLHelper::ObjectRef& ref : playhead_->parts()) {
-        const SCMLHelper::Key* key = playhead_->animation().resolve(ref);
-        if (const Part* part =
-                key ? partAt(key->objects[0].folder, key->objects[0].file) : nullptr) {
-            part->sprite->render(renderer, toWindow);
-            if (flashSeconds_ > 0) {
-                part->red->render(renderer, toWindow);
-            }
+    for (const Part* part : drawn_) {
+        part->sprite->render(renderer, toWindow);
+        if (flashSeconds_ > 0) {
+            part->red->render(renderer, toWindow);
         }
     }
 }
@@ -133,15 +131,33 @@ const ScmlNode::Part* ScmlNode::partAt(int folder, int file) const {
     return part && part->sprite ? part : nullptr;
 }
 
+const ScmlNode::Part& ScmlNode::copyOf(const Part& own, std::size_t index) {
+    if (index == copies_.size()) {
+        copies_.emplace_back(&own, makePart(own.sprite->frame()));
+    } else if (copies_[index].first != &own) {
+        copies_[index].first = &own;
+        copies_[index].second.sprite->setFrame(own.sprite->frame());
+        copies_[index].second.red->setFrame(own.sprite->frame());
+    }
+    return copies_[index].second;
+}
+
 void ScmlNode::poseParts() {
     if (!playhead_) {
         return;
     }
-    for (std::size_t index = 0; index < playhead_->parts().size(); ++index) {
-        const auto pose = playhead_->pose(index);
-        if (const Part* part = pose ? partAt(pose->folder, pose->file) : nullptr) {
-            applyPose(*part->sprite, *pose, imageScale_);
-            applyPose(*part->red, *pose, imageScale_);
+    drawn_.clear();
+    std::size_t copies = 0;
+    for (const SCMLHelper::Object& pose : playhead_->parts()) {
+        const Part* own = partAt(pose.folder, pose.file);
+        if (!own) {
+            continue;
         }
+        // A picture shown by two parts at once needs a second sprite.
+        const bool shown = std::ranges::find(drawn_, own) != drawn_.end();
+        const Part& part = shown ? copyOf(*own, copies++) : *own;
+        applyPose(*part.sprite, pose, imageScale_);
+        applyPose(*part.red, pose, imageScale_);
+        drawn_.push_back(&part);
     }
 }

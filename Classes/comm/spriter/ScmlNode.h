@@ -1,6 +1,7 @@
 /// A node that plays the animations of one SCML file.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +11,8 @@
 #include "engine/scene/Sprite.h"
 
 /// It starts by looping the first animation of the file's first entity, and stands still while it
-/// is hidden. Parts that name one picture share one sprite; the sprites are not its children.
+/// is hidden. Each picture has a sprite, and a copy for each further part that shows it at the same
+/// time; the sprites are not its children.
 class ScmlNode : public engine::Node {
 public:
     /// The file must have been added to `SpriterDataManager`; otherwise the node stays empty, with
@@ -32,7 +34,8 @@ public:
     void setRaid(bool on);
     void setFlipX(bool flipped) { setMirrored(flipped); }
 
-    /// The sprite of a picture and its red copy; null when there is no such picture.
+    /// The sprite of a picture and its red copy, as posed by the first part that shows it; null
+    /// when there is no such picture.
     engine::Sprite* getSprite(int folder, int file) const;
     engine::Sprite* getRedSprite(int folder, int file) const;
 
@@ -48,13 +51,18 @@ private:
     };
 
     static Part makePart(const SCMLHelper::File& file, bool useSpriteFrames);
+    static Part makePart(const engine::Frame& frame);
     const Part* partAt(int folder, int file) const;
+    /// The `index`th copy, made to show the picture of `own`.
+    const Part& copyOf(const Part& own, std::size_t index);
     void poseParts();
 
     std::shared_ptr<const _SpriterCache> model_;
     std::span<const SCMLHelper::Animation> animations_;
     std::vector<std::vector<Part>> parts_;  ///< by folder and file
-    std::vector<bool> loops_;               ///< by animation, as last asked for
+    std::deque<std::pair<const Part*, Part>> copies_;
+    std::vector<const Part*> drawn_;  ///< as last posed, in drawing order
+    std::vector<bool> loops_;         ///< by animation, as last asked for
     std::optional<SCMLHelper::Playhead> playhead_;
     int current_ = 0;
     float imageScale_ = 1;

@@ -50,10 +50,10 @@ protected:
     }
 
     Sprite& part() const { return *node->getSprite(0, 0); }
-    /// The part's unscaled x after one more frame.
+    /// The part's x after one more frame.
     float xAfter(float seconds) {
         director().step(seconds);
-        return std::round(part().x() / part().scale().x);
+        return std::round(part().x());
     }
 
     ScmlNode* node = nullptr;
@@ -68,7 +68,7 @@ TEST_F(Skeleton, BlendsEveryValueBetweenKeys) {
     EXPECT_FLOAT_EQ(part().rotation(), -355);
     director().step(0.125f);
     EXPECT_EQ(part().scale(), Vec2(1.5f, 1));
-    EXPECT_FLOAT_EQ(part().x(), 50 * 0.5f * 1.5f);
+    EXPECT_FLOAT_EQ(part().x(), 50 * 0.5f) << "the image scale moves the part, its scale does not";
     EXPECT_EQ(part().anchor(), Vec2(0.25f, 0.75f));
     EXPECT_EQ(part().opacity(), 191);
     EXPECT_FLOAT_EQ(part().rotation(), 0);
@@ -120,6 +120,23 @@ TEST_F(Skeleton, DrawsItsPartsMirrorsThemAndFlashesRed) {
     node->setFlipX(true);
     EXPECT_EQ(pixel(99), face);
     EXPECT_EQ(pixel(300), Pixel{});
+}
+
+TEST_F(Skeleton, PartsDrawInTheirZOrderAndAPictureMayShowTwice) {
+    // The dark button is written first but lies above the light one, whose picture shows again
+    // 200 points to the right.
+    show(R"(<spriter_data><folder><file name="btn_magic_withc1.png" pivot_y="0.5"/>
+        <file id="1" name="btn_magic_withc2.png" pivot_y="0.5"/></folder><entity><animation length="1000">
+        <mainline><key><object_ref timeline="0" z_index="1"/><object_ref timeline="1"/>
+        <object_ref timeline="2" z_index="2"/></key></mainline>
+        <timeline><key><object file="1" x="60"/></key></timeline>
+        <timeline><key><object x="20"/></key></timeline>
+        <timeline><key><object x="220"/></key></timeline></animation></entity></spriter_data>)");
+    const auto pixel = [this](int x) { return game().screenshot().at(x, 500); };
+    const auto brightness = [](Pixel pixel) { return pixel.r + pixel.g + pixel.b; };
+    EXPECT_NE(pixel(240), Pixel{});
+    EXPECT_EQ(pixel(240), pixel(440)) << "the light button, alone at both places";
+    EXPECT_LT(brightness(pixel(300)), brightness(pixel(500))) << "the dark one above it";
 }
 
 TEST_F(Skeleton, ABrokenFileIsAFaultButPlaysSafely) {

@@ -74,9 +74,9 @@ TEST_F(Characters, TheGamePlaysARigWithItsJointsTogether) {
     float y = 0;
     int frames = 0;
     for (; playhead.advance(1.0F / 60); ++frames) {
-        const SCMLHelper::Object hand = playhead.pose(1).value_or(SCMLHelper::Object{});
-        x = hand.x * kImageScale * hand.scale_x;
-        y = hand.y * kImageScale * hand.scale_y;
+        const SCMLHelper::Object hand = playhead.parts()[1];
+        x = hand.x * kImageScale;
+        y = hand.y * kImageScale;
         const float angle = hand.angle * std::numbers::pi_v<float> / 180;
         EXPECT_NEAR(x, 50 * std::cos(angle), 0.5) << "frame " << frames;
         EXPECT_NEAR(y, 50 * std::sin(angle), 0.5) << "frame " << frames;
