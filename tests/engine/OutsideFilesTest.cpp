@@ -383,6 +383,37 @@ TEST_F(OutsideFiles, PremultipliedPixelsAreNotMultipliedAgain) {
     }
 }
 
+TEST_F(OutsideFiles, DamagedFilesOfTheseFormsAreFaultsAndNeverCrash) {
+    copyFont("serif.fnt");
+    copy("sheet.png");
+    copy("spark.png");
+    const auto picture = [](const std::string& name) -> Ref<Node> {
+        return make<Sprite>(assets().picture(name));
+    };
+    const auto particles = [](const std::string& name) -> Ref<Node> {
+        return make<ParticleSystem>(name);
+    };
+    const struct {
+        std::string bytes;
+        std::function<Ref<Node>(const std::string&)> load;
+    } formats[] = {
+        {zlibArchive(pvr3("rgb", {5, 6, 5, 0}, 3, bytes({0x00, 0xF8, 0x1F, 0x00, 0, 0}))), picture},
+        {zlibArchive(pvr2(0x11, 3, bytes({0x01, 0xF8, 0x3F, 0x00, 0x00, 0x00}))), picture},
+        {fixture("serif.xml.fnt"),
+         [](const std::string& name) { return make<BitmapLabel>("AVTo", name); }},
+        {fixture("sheet-format3.plist"),
+         [](const std::string& name) {
+             assets().loadSheet(name, "sheet.png");
+             return make<Sprite>("knot.png");
+         }},
+        {fixture("circling.plist"), particles},
+        {fixture("carried.plist"), particles},
+    };
+    for (const auto& format : formats) {
+        expectDamageReported(format.bytes, format.load);
+    }
+}
+
 // --- What is not read ----------------------------------------------------------------------------
 
 TEST_F(OutsideFiles, WhatTheGameDoesNotReadIsRefusedByNameAndReason) {
