@@ -7,7 +7,6 @@
 #include "tests/engine/EngineTest.h"
 
 using namespace engine;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
