@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Remakes the files of this folder that outside tools write: sprite sheets packed by
-# free-tex-packer-core, and a bitmap font of four pages with kerning by msdf-bmfont-xml.
+# Remakes the files of this folder: sprite sheets packed by free-tex-packer-core, a bitmap font of
+# four pages with kerning by msdf-bmfont-xml, and two particle files in an editor's form.
 # The tools are installed from npm into a scratch folder, given as the first argument or made
-# anew; the game's build and tests never need them or the network.
+# anew; the game's build and tests never need them or the network. It needs Debian's nodejs, npm
+# and fontconfig.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 scratch="${1:-$(mktemp -d)}"
