@@ -3,9 +3,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/files/ContentFile.h"
+#include "engine/files/Embedded.h"
 #include "engine/files/Image.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/Font.h"
@@ -28,51 +30,108 @@ std::optional<std::array<float, Count>> numbersIn(std::string_view text) {
     return numbers;
 }
 
+/// What a sheet says of one frame, in whichever of its forms.
+struct FramePlace {
+    std::optional<std::array<float, 4>> rect;
+    std::optional<std::array<float, 2>> offset;
+    std::optional<std::array<float, 2>> sourceSize;
+    bool rotated = false;
+};
+
+FramePlace placeOf(const PropertyList& entry) {
+    if (!entry["textureRect"].isNull()) {
+        return {.rect = numbersIn<4>(entry["textureRect"].text()),
+                .offset = numbersIn<2>(entry["spriteOffset"].text()),
+                .sourceSize = numbersIn<2>(entry["spriteSourceSize"].text()),
+                .rotated = entry["textureRotated"].isTrue()};
+    }
+    if (!entry["frame"].isNull()) {
+        return {.rect = numbersIn<4>(entry["frame"].text()),
+                .offset = numbersIn<2>(entry["offset"].text()),
+                .sourceSize = numbersIn<2>(entry["sourceSize"].text()),
+                .rotated = entry["rotated"].isTrue()};
+    }
+    // The oldest form has a number under each name.
+    const auto number = [&entry](std::string_view key) -> std::optional<float> {
+        const PropertyList& value = entry[key];
+        if (!value.isText() || !numbersIn<1>(value.text())) {
+            return std::nullopt;
+        }
+        return value.number();
+    };
+    const auto x = number("x");
+    const auto y = number("y");
+    const auto width = number("width");
+    const auto height = number("height");
+    const auto offsetX = number("offsetX");
+    const auto offsetY = number("offsetY");
+    const auto sourceWidth = number("originalWidth");
+    const auto sourceHeight = number("originalHeight");
+    if (!x || !y || !width || !height || !offsetX || !offsetY || !sourceWidth || !sourceHeight) {
+        return {};
+    }
+    return {.rect = std::array{*x, *y, *width, *height},
+            .offset = std::array{*offsetX, *offsetY},
+            .sourceSize = std::array{std::abs(*sourceWidth), std::abs(*sourceHeight)}};
+}
+
 std::optional<Frame> readFrame(const std::string& name, const PropertyList& entry,
                                const Ref<Texture>& texture) {
-    const auto place = numbersIn<4>(entry["frame"].text());
-    const auto offset = numbersIn<2>(entry["offset"].text());
-    const auto source = numbersIn<2>(entry["sourceSize"].text());
-    if (!place || !offset || !source) {
+    const FramePlace place = placeOf(entry);
+    if (!place.rect || !place.offset || !place.sourceSize) {
         return std::nullopt;
     }
-    const auto [x, y, width, height] = *place;
-    const Vec2 size{(*source)[0], (*source)[1]};
+    const auto [x, y, width, height] = *place.rect;
+    const Vec2 size{(*place.sourceSize)[0], (*place.sourceSize)[1]};
     // The offset leads from the picture's centre to that of its trimmed part.
-    const Vec2 trimmedCentre = size * 0.5F + Vec2{(*offset)[0], (*offset)[1]};
+    const Vec2 trimmedCentre = size * 0.5F + Vec2{(*place.offset)[0], (*place.offset)[1]};
     return Frame{.name = name,
                  .texture = texture,
                  .size = size,
                  .trimmed = Rect::around(trimmedCentre, {width, height}),
                  .textureOrigin = {x, y},
-                 .rotated = entry["rotated"].isTrue()};
+                 .rotated = place.rotated};
 }
 
-/// Decodes a picture file strip by strip. False when it is missing or malformed.
-bool readPicture(std::string_view file, const StripSink& sink) {
-    const auto bytes = readContentFile(file);
-    if (bytes && !decodeImage(*bytes, sink)) {
-        fault("the picture {} is malformed", file);
+/// Decodes a picture's bytes strip by strip; `file` names it in a fault. False when malformed.
+bool decodePicture(std::string_view bytes, bool premultiplied, std::string_view file,
+                   const StripSink& sink) {
+    if (const auto problem = decodeImage(bytes, sink, premultiplied)) {
+        fault("the picture {} {}", file, *problem);
         return false;
     }
-    return bytes.has_value();
+    return true;
 }
 
-Ref<Texture> loadTexture(std::string_view file, PixelFormat format) {
-    // A new GL context reads the file again, which keeps no copy of large pictures in memory.
-    const auto reread = [file = std::string(file)](Texture& texture) {
-        readPicture(file, [&texture](const Image& strip, int top, int /*height*/) {
-            texture.write(0, top, strip);
-        });
-    };
+/// The texture of a picture's bytes. Without a source to write it again on a new GL context, the
+/// texture keeps a copy of its pixels.
+Ref<Texture> decodeTexture(std::string_view bytes, PixelFormat format, bool premultiplied,
+                           std::string_view file, const Texture::Source& source = {}) {
     Ref<Texture> texture;
     const auto upload = [&](const Image& strip, int top, int height) {
         if (!texture) {
-            texture = make<Texture>(strip.width, height, format, reread);
+            texture = make<Texture>(strip.width, height, format, source);
         }
         texture->write(0, top, strip);
     };
-    return readPicture(file, upload) ? texture : nullptr;
+    return decodePicture(bytes, premultiplied, file, upload) ? texture : nullptr;
+}
+
+Ref<Texture> loadTexture(std::string_view file, PixelFormat format, bool premultiplied) {
+    const auto bytes = readContentFile(file);
+    if (!bytes) {
+        return nullptr;
+    }
+    // A new GL context reads the file again, which keeps no copy of large pictures in memory.
+    const auto reread = [file = std::string(file), premultiplied](Texture& texture) {
+        if (const auto again = readContentFile(file)) {
+            decodePicture(*again, premultiplied, file,
+                          [&texture](const Image& strip, int top, int /*height*/) {
+                              texture.write(0, top, strip);
+                          });
+        }
+    };
+    return decodeTexture(*bytes, format, premultiplied, file, reread);
 }
 
 Frame missingFrame(std::string_view name) {
@@ -102,11 +161,11 @@ const PropertyList& Assets::propertyList(std::string_view file) {
     return list;
 }
 
-Ref<Texture> Assets::texture(std::string_view file) {
+Ref<Texture> Assets::texture(std::string_view file, bool premultiplied) {
     if (const auto cached = textures_.find(file); cached != textures_.end()) {
         return cached->second;
     }
-    return textures_[std::string(file)] = loadTexture(file, pixelFormat_);
+    return textures_[std::string(file)] = loadTexture(file, pixelFormat_, premultiplied);
 }
 
 void Assets::forgetTexture(std::string_view file) {
@@ -121,7 +180,7 @@ void Assets::purge() {
     std::erase_if(textures_, isUnused);
 }
 
-void Assets::loadSheet(std::string_view file) {
+void Assets::loadSheet(std::string_view file, std::string_view textureFile) {
     if (sheets_.contains(file)) {
         return;
     }
@@ -130,19 +189,32 @@ void Assets::loadSheet(std::string_view file) {
     if (sheet.isNull()) {
         return;
     }
-    const std::string& textureFile = sheet["metadata"]["textureFileName"].text();
+    const PropertyList& metadata = sheet["metadata"];
     if (textureFile.empty()) {
-        fault("the sheet {} names no texture", file);
-        return;
+        textureFile = metadata["textureFileName"].text();
     }
-    const Ref<Texture> pixels = texture(siblingOf(file, textureFile));
+    // The oldest sheets name no texture: theirs is the PNG of the same name.
+    const std::string texturePath =
+        textureFile.empty() ? std::filesystem::path(file).replace_extension(".png").string()
+                            : siblingOf(file, textureFile);
+    const Ref<Texture> pixels = texture(texturePath, metadata["premultiplyAlpha"].isTrue());
     const PropertyList& entries = sheet["frames"];
+    const auto add = [&](const std::string& name, const Frame& frame) {
+        frames_[name] = frame;
+        names.push_back(name);
+    };
     for (const std::string& name : entries.keys()) {
-        if (auto frame = readFrame(name, entries[name], pixels)) {
-            frames_[name] = std::move(*frame);
-            names.push_back(name);
-        } else {
+        const PropertyList& entry = entries[name];
+        const std::optional<Frame> frame = readFrame(name, entry, pixels);
+        if (!frame) {
             fault("the frame {} of the sheet {} is malformed", name, file);
+            continue;
+        }
+        add(name, *frame);
+        for (const PropertyList& alias : entry["aliases"].values()) {
+            Frame copy = *frame;
+            copy.name = alias.text();
+            add(copy.name, copy);
         }
     }
 }
@@ -164,14 +236,36 @@ Frame Assets::frame(std::string_view name) const {
     return missingFrame(name);
 }
 
-Frame Assets::picture(std::string_view file) {
-    Frame frame = missingFrame(file);
-    frame.texture = texture(file);
+Frame Assets::wholePicture(std::string_view name, const Ref<Texture>& texture) {
+    Frame frame = missingFrame(name);
+    frame.texture = texture;
     if (frame.texture) {
         frame.size = frame.texture->size();
         frame.trimmed = Rect::at({0, 0}, frame.size);
     }
     return frame;
+}
+
+Frame Assets::picture(std::string_view file) {
+    return wholePicture(file, texture(file));
+}
+
+Frame Assets::embeddedPicture(std::string_view file, std::string_view base64) {
+    const std::string name = fmt::format("{}#texture", file);
+    if (const auto cached = textures_.find(name); cached != textures_.end()) {
+        return wholePicture(name, cached->second);
+    }
+    // A picture no larger than a texture may be, and four times as large as that unpacked.
+    constexpr std::size_t kLargestFile = std::size_t{Image::kChannels} * 4096 * 4096;
+    const auto bytes = decodeBase64(base64);
+    const auto png = bytes ? unpackEmbedded(*bytes, kLargestFile) : std::nullopt;
+    Ref<Texture>& texture = textures_[name];
+    if (png) {
+        texture = decodeTexture(*png, pixelFormat_, false, file);
+    } else {
+        fault("the picture that {} carries is malformed", file);
+    }
+    return wholePicture(name, texture);
 }
 
 Ref<BitmapFont> Assets::bitmapFont(std::string_view file) {

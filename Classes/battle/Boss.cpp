@@ -31,7 +31,7 @@ Boss::Boss(GameScene& battle, const MonsterStats& stats)
     for (int member = 0; member < kGroupSize; ++member) {
         const int id = monsterId(stats.spId, member);
         SpriterDataManager::sharedSpriterDataManager()->addSpriterCache(roster::skeletonFile(id));
-        assets().loadSheet(roster::sheetFile(id));
+        assets().loadSheet(roster::sheetFile(id), roster::sheetTextureFile(id));
     }
     iBloodProgress = iBloodTotal = stats.blood;
     // A monster without armour still needs a maximum: a cursed shield can give it some.

@@ -19,29 +19,31 @@ constexpr BlowLook kBlueMagic{{"anim_magic_lan_%d.png", 0, 5, 0.05f}, "anim_magi
 struct Monster {
     const char* name;
     const BlowLook* blow;
+    /// The texture that its sheet is loaded with; the last group's sheets name their own.
+    const char* texture = "";
 };
 
 constexpr std::array<Monster, kMonsterGroups* kGroupSize> kMonsters = {{
-    {"shishigui", &kClaw},         // ghoul
-    {"xiaoemo", &kClaw},           // imp
-    {"gebulin", &kBlade},          // goblin
-    {"kulouwuyao", &kBlueMagic},   // lich
-    {"kuloujiangjun", &kBlade},    // skeleton general
-    {"kuloushibing", &kBlade},     // skeleton soldier
-    {"nvyao", &kRedMagic},         // banshee
-    {"emolieren", &kBlueMagic},    // demon hunter
-    {"silingfashi", &kBlueMagic},  // necromancer
-    {"emolingzhu", &kBlade},       // demon lord
-    {"siwangqishi", &kBlade},      // death knight
-    {"langren", &kClaw},           // werewolf
-    {"shirenmo", &kBlade},         // ogre
-    {"gouxiong", &kClaw},          // bear
-    {"huolong", &kBlueMagic},      // fire dragon
-    {"emo", &kClaw},               // demon
-    {"kuangzhanshi", &kBlade},     // berserker
-    {"renma", &kBlade},            // centaur
-    {"santoushou", &kClaw},        // three-headed beast
-    {"she", &kClaw},               // serpent
+    {"shishigui", &kClaw, "shishigui.pvr.ccz"},           // ghoul
+    {"xiaoemo", &kClaw, "xiaoemo.pvr.ccz"},               // imp
+    {"gebulin", &kBlade, "gebulin.pvr.ccz"},              // goblin
+    {"kulouwuyao", &kBlueMagic, "kulouwuyao.pvr.ccz"},    // lich
+    {"kuloujiangjun", &kBlade, "kuloujiangjun.pvr.ccz"},  // skeleton general
+    {"kuloushibing", &kBlade, "kuloushibing.pvr.ccz"},    // skeleton soldier
+    {"nvyao", &kRedMagic, "nvyao.pvr.ccz"},               // banshee
+    {"emolieren", &kBlueMagic, "emolieren.pvr.ccz"},      // demon hunter
+    {"silingfashi", &kBlueMagic, "silingfashi.pvr.ccz"},  // necromancer
+    {"emolingzhu", &kBlade, "emolingzhu-hd.pvr.ccz"},     // demon lord
+    {"siwangqishi", &kBlade, "siwangqishi.pvr.ccz"},      // death knight
+    {"langren", &kClaw, "langren.pvr.ccz"},               // werewolf
+    {"shirenmo", &kBlade, "shirenmo.pvr.ccz"},            // ogre
+    {"gouxiong", &kClaw, "gouxiong.pvr.ccz"},             // bear
+    {"huolong", &kBlueMagic, "huolong.pvr.ccz"},          // fire dragon
+    {"emo", &kClaw},                                      // demon
+    {"kuangzhanshi", &kBlade},                            // berserker
+    {"renma", &kBlade},                                   // centaur
+    {"santoushou", &kClaw},                               // three-headed beast
+    {"she", &kClaw},                                      // serpent
 }};
 
 const Monster& monster(int id) {
@@ -59,6 +61,10 @@ std::string skeletonFile(int id) {
 std::string sheetFile(int id) {
     const bool inLastGroup = id >= monsterId(kMonsterGroups, 0);
     return fmt::format("{}{}.plist", monster(id).name, inLastGroup ? "" : "-hd");
+}
+
+std::string sheetTextureFile(int id) {
+    return monster(id).texture;
 }
 
 const BlowLook& blowLook(int id) {

@@ -26,6 +26,8 @@ namespace roster {
 
 std::string skeletonFile(int id);
 std::string sheetFile(int id);
+/// Empty when the sheet names its own texture.
+std::string sheetTextureFile(int id);
 const BlowLook& blowLook(int id);
 /// A missing row gives a fault, and a place in the middle of the monster's half of the stage.
 Placement placement(int id);

@@ -22,6 +22,12 @@ std::optional<std::string> readContentFile(std::string_view name) {
     return std::nullopt;
 }
 
+bool hasContentFile(std::string_view name) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::path(services().contentFolder) / name,
+                                            error);
+}
+
 std::string siblingOf(std::string_view file, std::string_view name) {
     return std::filesystem::path(file).replace_filename(name).string();
 }

@@ -18,29 +18,35 @@ constexpr unsigned premultiplied(unsigned value, unsigned alpha) {
     return (value * alpha * Max + kFull / 2) / kFull;
 }
 
-std::array<std::uint8_t, 4> pack8888(unsigned r, unsigned g, unsigned b, unsigned a) {
-    const auto channel = [a](unsigned value) -> std::uint8_t {
-        return premultiplied<255>(value, a);
+// Each packs a pixel whose colours are scaled by `cover` and whose alpha is `a`: the two are the
+// same, unless the colours come premultiplied already.
+std::array<std::uint8_t, 4> pack8888(unsigned r, unsigned g, unsigned b, unsigned a,
+                                     unsigned cover) {
+    const auto channel = [cover](unsigned value) -> std::uint8_t {
+        return premultiplied<255>(value, cover);
     };
-    return {channel(r), channel(g), channel(b), channel(255)};
+    return {channel(r), channel(g), channel(b), static_cast<std::uint8_t>(a)};
 }
 
-std::uint16_t pack4444(unsigned r, unsigned g, unsigned b, unsigned a) {
-    return premultiplied<15>(r, a) << 12U | premultiplied<15>(g, a) << 8U |
-           premultiplied<15>(b, a) << 4U | premultiplied<15>(255, a);
+std::uint16_t pack4444(unsigned r, unsigned g, unsigned b, unsigned a, unsigned cover) {
+    return premultiplied<15>(r, cover) << 12U | premultiplied<15>(g, cover) << 8U |
+           premultiplied<15>(b, cover) << 4U | premultiplied<15>(255, a);
 }
 
-std::uint16_t pack565(unsigned r, unsigned g, unsigned b, unsigned a) {
-    return premultiplied<31>(r, a) << 11U | premultiplied<63>(g, a) << 5U | premultiplied<31>(b, a);
+std::uint16_t pack565(unsigned r, unsigned g, unsigned b, unsigned /*a*/, unsigned cover) {
+    return premultiplied<31>(r, cover) << 11U | premultiplied<63>(g, cover) << 5U |
+           premultiplied<31>(b, cover);
 }
 
 template <auto Pack>
 auto packed(const Image& image) {
-    std::vector<decltype(Pack(0, 0, 0, 0))> pixels(image.bytes.size() / Image::kChannels);
+    std::vector<decltype(Pack(0, 0, 0, 0, 0))> pixels(image.bytes.size() / Image::kChannels);
     const std::uint8_t* in = image.bytes.data();
     for (auto& pixel : pixels) {
         if (in[3] != 0) {  // Much of a sheet is clear.
-            pixel = Pack(in[0], in[1], in[2], in[3]);
+            pixel = Pack(in[0], in[1], in[2], in[3], image.premultiplied ? 255U : in[3]);
+        } else if (image.premultiplied) {  // A glow may add light where it covers nothing.
+            pixel = Pack(in[0], in[1], in[2], 0, 255);
         }
         in += Image::kChannels;
     }

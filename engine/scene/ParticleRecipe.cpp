@@ -11,6 +11,8 @@ namespace {
 constexpr float kMostParticles = 2000;
 /// The blend factor "one", as a particle file writes it.
 constexpr float kBlendFactorOne = 1;
+/// The emitter type of particles that circle the emitter.
+constexpr float kRadiusMode = 1;
 
 }  // namespace
 
@@ -28,12 +30,14 @@ ParticleRecipe ParticleRecipe::from(const PropertyList& file) {
 
     ParticleRecipe recipe;
     recipe.textureFile = file["textureFileName"].text();
+    recipe.embeddedTexture = file["textureImageData"].text();
     const float count = std::clamp(file["maxParticles"].number(), 0.0F, kMostParticles);
     recipe.maxParticles = static_cast<int>(count);
     recipe.duration = file["duration"].number();
     recipe.life = range("particleLifespan");
     recipe.rate = recipe.life.mean > 0 ? file["emissionRate"].number(count / recipe.life.mean) : 0;
     recipe.additive = file["blendFuncDestination"].number() == kBlendFactorOne;
+    recipe.circles = file["emitterType"].number() == kRadiusMode;
     recipe.gravity = {file["gravityx"].number(), file["gravityy"].number()};
     recipe.offsetX = {0, file["sourcePositionVariancex"].number()};
     recipe.offsetY = {0, file["sourcePositionVariancey"].number()};
@@ -41,6 +45,9 @@ ParticleRecipe ParticleRecipe::from(const PropertyList& file) {
     recipe.speed = range("speed");
     recipe.radialAcceleration = pair("radialAcceleration", "radialAccelVariance");
     recipe.tangentialAcceleration = pair("tangentialAcceleration", "tangentialAccelVariance");
+    recipe.startRadius = range("maxRadius");
+    recipe.endRadius = range("minRadius");
+    recipe.turnRate = range("rotatePerSecond");
     recipe.startSize = range("startParticleSize");
     recipe.endSize = range("finishParticleSize");
     recipe.startSpin = range("rotationStart");

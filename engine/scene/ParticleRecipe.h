@@ -1,4 +1,5 @@
-/// What a particle file says: the settings of an emitter whose particles fly under gravity.
+/// What a particle file says: the settings of an emitter whose particles either fly under gravity
+/// or circle it.
 #pragma once
 
 #include <array>
@@ -22,12 +23,17 @@ struct ParticleRecipe {
     static ParticleRecipe from(const PropertyList& file);
 
     std::string textureFile;
+    /// Base64 text of the picture, for when the texture file is absent.
+    std::string embeddedTexture;
     int maxParticles = 0;
     /// Seconds of emission; negative for ever.
     float duration = 0;
     /// Particles a second.
     float rate = 0;
     bool additive = false;
+    /// Particles circle the emitter, from `startRadius` to `endRadius` over their lives. Gravity,
+    /// speed and the accelerations are then left unused.
+    bool circles = false;
     Vec2 gravity;
     Range life;
     Range offsetX;
@@ -37,6 +43,10 @@ struct ParticleRecipe {
     Range speed;
     Range radialAcceleration;
     Range tangentialAcceleration;
+    Range startRadius;
+    Range endRadius;
+    /// Degrees a second, counter-clockwise.
+    Range turnRate;
     Range startSize;
     /// A negative mean keeps the starting size.
     Range endSize;

@@ -30,8 +30,12 @@ ParticleSystem::ParticleSystem(std::string_view file)
     : scatter_(random(std::numeric_limits<int>::max())) {
     const PropertyList& settings = assets().propertyList(file);
     recipe_ = ParticleRecipe::from(settings);
-    if (!recipe_.textureFile.empty()) {
-        picture_ = assets().picture(siblingOf(file, recipe_.textureFile));
+    const std::string textureFile = siblingOf(file, recipe_.textureFile);
+    const bool carriesTexture = !recipe_.embeddedTexture.empty();
+    if (!recipe_.textureFile.empty() && (!carriesTexture || hasContentFile(textureFile))) {
+        picture_ = assets().picture(textureFile);
+    } else if (carriesTexture) {
+        picture_ = assets().embeddedPicture(file, recipe_.embeddedTexture);
     } else if (!settings.isNull()) {
         fault("the particle file {} names no texture", file);
     }
@@ -54,17 +58,30 @@ ParticleSystem::Particle ParticleSystem::newParticle() {
     const float startSize = std::max(pick(recipe_.startSize), 0.0F);
     const float endSize =
         recipe_.endSize.mean < 0 ? startSize : std::max(pick(recipe_.endSize), 0.0F);
-    const Vec2 direction = unitVector(pick(recipe_.direction));
-    return {.birthplace = position(),
-            .offset = {pick(recipe_.offsetX), pick(recipe_.offsetY)},
-            .velocity = direction * pick(recipe_.speed),
-            .radialAcceleration = pick(recipe_.radialAcceleration),
-            .tangentialAcceleration = pick(recipe_.tangentialAcceleration),
-            .age = 0,
-            .life = pick(recipe_.life),
-            .size = {startSize, endSize},
-            .spin = {pick(recipe_.startSpin), pick(recipe_.endSpin)},
-            .colour = {pick(recipe_.startColour), pick(recipe_.endColour)}};
+    const float angle = pick(recipe_.direction);
+    Particle particle{.birthplace = position(),
+                      .offset = {pick(recipe_.offsetX), pick(recipe_.offsetY)},
+                      .velocity = unitVector(angle) * pick(recipe_.speed),
+                      .circle = {},
+                      .radialAcceleration = pick(recipe_.radialAcceleration),
+                      .tangentialAcceleration = pick(recipe_.tangentialAcceleration),
+                      .age = 0,
+                      .life = pick(recipe_.life),
+                      .size = {startSize, endSize},
+                      .spin = {pick(recipe_.startSpin), pick(recipe_.endSpin)},
+                      .colour = {pick(recipe_.startColour), pick(recipe_.endColour)}};
+    if (recipe_.circles) {
+        Circle& circle = particle.circle;
+        circle = {.centre = particle.offset,
+                  .angle = angle,
+                  .turnRate = pick(recipe_.turnRate),
+                  .radius = pick(recipe_.startRadius),
+                  .radiusRate = 0};
+        circle.radiusRate =
+            particle.life > 0 ? (pick(recipe_.endRadius) - circle.radius) / particle.life : 0;
+        particle.offset += unitVector(angle) * circle.radius;
+    }
+    return particle;
 }
 
 void ParticleSystem::emit(float seconds) {
@@ -79,13 +96,20 @@ void ParticleSystem::emit(float seconds) {
 }
 
 void ParticleSystem::move(Particle& particle, float seconds) const {
+    particle.age += seconds;
+    if (recipe_.circles) {
+        Circle& circle = particle.circle;
+        circle.angle += circle.turnRate * seconds;
+        circle.radius += circle.radiusRate * seconds;
+        particle.offset = circle.centre + unitVector(circle.angle) * circle.radius;
+        return;
+    }
     const float distance = glm::length(particle.offset);
     const Vec2 outward = distance > 0 ? particle.offset / distance : Vec2{0, 0};
     const Vec2 acceleration = recipe_.gravity + outward * particle.radialAcceleration +
                               Vec2{-outward.y, outward.x} * particle.tangentialAcceleration;
     particle.velocity += acceleration * seconds;
     particle.offset += particle.velocity * seconds;
-    particle.age += seconds;
 }
 
 void ParticleSystem::update(float seconds) {

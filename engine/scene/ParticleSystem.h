@@ -36,11 +36,23 @@ private:
         T at(float fraction) const { return start + (end - start) * fraction; }
     };
 
+    /// The path of a particle that circles the emitter.
+    struct Circle {
+        /// From the birthplace.
+        Vec2 centre;
+        /// Degrees, counter-clockwise from the right.
+        float angle;
+        float turnRate;
+        float radius;
+        float radiusRate;
+    };
+
     struct Particle {
         /// The emitter's position at the particle's birth, and the particle's offset from there.
         Vec2 birthplace;
         Vec2 offset;
         Vec2 velocity;
+        Circle circle;
         float radialAcceleration;
         float tangentialAcceleration;
         float age;

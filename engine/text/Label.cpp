@@ -103,6 +103,16 @@ BitmapLabel::~BitmapLabel() = default;
 void BitmapLabel::layOut() {
     layout_ = layOutText(text(), 0,
                          [this](char32_t character) { return font_->glyph(character).advance; });
+    layout_.width = 0;
+    for (TextLayout::Line& line : layout_.lines) {
+        float shift = 0;
+        for (std::size_t i = 1; i < line.glyphs.size(); ++i) {
+            shift += font_->kerning(line.glyphs[i - 1].character, line.glyphs[i].character);
+            line.glyphs[i].x += shift;
+        }
+        line.width += shift;
+        layout_.width = std::max(layout_.width, line.width);
+    }
     setSize({layout_.width, font_->lineHeight() * static_cast<float>(layout_.lines.size())});
 }
 
@@ -113,8 +123,8 @@ void BitmapLabel::draw(Renderer& renderer, const Transform& toWindow) {
         for (const auto& [character, x] : line.glyphs) {
             const BitmapFont::Glyph& glyph = font_->glyph(character);
             const Vec2 corner{left + x + glyph.offset.x, top - glyph.offset.y - glyph.size.y};
-            renderer.drawTexels(font_->texture(), glyph.texels, Rect::at(corner, glyph.size),
-                                toWindow, {colour(), opacity()});
+            renderer.drawTexels(glyph.texture, glyph.texels, Rect::at(corner, glyph.size), toWindow,
+                                {colour(), opacity()});
         }
         top -= font_->lineHeight();
     }

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Classes/battle/Roster.h"
 #include "Classes/comm/spriter/ScmlNode.h"
 #include "Classes/comm/spriter/SpriterDataManager.h"
 #include "engine/scene/ParticleSystem.h"
@@ -48,6 +49,17 @@ TEST_F(BakedFiles, EverySheetGivesItsFramesAndEverySkeletonFindsItsParts) {
         EXPECT_GT(engine::make<ScmlNode>(file, inSheet)->getAnimateTimeLength(0), 0) << file;
     }
     skeletons.clear();
+}
+
+TEST_F(BakedFiles, EachMonstersSheetTakesTheTextureThatTheFightNames) {
+    for (int id = monsterId(1, 0); id < monsterId(kMonsterGroups + 1, 0); ++id) {
+        const std::string sheet = roster::sheetFile(id);
+        assets().loadSheet(sheet, roster::sheetTextureFile(id));
+        const auto& frames = assets().propertyList(sheet)["frames"].keys();
+        ASSERT_FALSE(frames.empty()) << sheet;
+        EXPECT_TRUE(assets().frame(frames.front()).texture) << sheet;
+        assets().releaseSheet(sheet);
+    }
 }
 
 TEST_F(BakedFiles, EveryPropertyListParsesAndEveryEmitterLoads) {

@@ -1,7 +1,5 @@
 #include <zlib.h>
 
-#include <random>
-
 #include "engine/core/Log.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -9,7 +7,6 @@
 #include "tests/engine/EngineTest.h"
 
 using namespace engine;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -97,36 +94,8 @@ TEST_F(Files, DamagedFilesAreFaultsAndNeverCrash) {
          [](const std::string& name) { return make<BitmapLabel>("a", name); }},
     };
 
-    int files = 0;
-    std::mt19937 noise(1);
     for (const auto& format : formats) {
-        const auto show = [&](const std::string& bytes) {
-            std::string name = fmt::format("file{}.bin", ++files);
-            writeFile(name, bytes);
-            scene->removeChildren();
-            scene->add(format.load(name));
-            step(2);
-            director.draw();
-            return name;
-        };
-        show(format.bytes);
-        EXPECT_THAT(takeFaults(), ElementsAre());
-
-        std::vector<std::string> ruined{std::string(format.bytes.rbegin(), format.bytes.rend())};
-        for (const std::size_t quarters : {0, 1, 2, 3}) {
-            ruined.push_back(format.bytes.substr(0, format.bytes.size() * quarters / 4));
-        }
-        for (const std::string& bytes : ruined) {
-            const std::string name = show(bytes);
-            EXPECT_THAT(takeFaults(), Contains(HasSubstr(name)));
-        }
-        // One wrong byte may leave a file that is still well-formed, so only survival is asked.
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string bytes = format.bytes;
-            bytes[noise() % bytes.size()] = static_cast<char>(noise());
-            show(bytes);
-        }
-        forgetFaults();
+        expectDamageReported(format.bytes, format.load);
     }
 }
 

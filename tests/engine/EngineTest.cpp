@@ -78,6 +78,36 @@ std::string EngineTest::plist(const std::string& dictionaryBody) {
            "</dict></plist>";
 }
 
+void EngineTest::expectDamageReported(const std::string& bytes,
+                                      const std::function<Ref<Node>(const std::string&)>& load) {
+    const auto show = [&](const std::string& version) {
+        std::string name = fmt::format("file{}.bin", ++damagedFiles_);
+        writeFile(name, version);
+        scene->removeChildren();
+        scene->add(load(name));
+        step(2);
+        director.draw();
+        return name;
+    };
+    show(bytes);
+    EXPECT_THAT(takeFaults(), testing::ElementsAre());
+
+    std::vector<std::string> ruined{std::string(bytes.rbegin(), bytes.rend())};
+    for (const std::size_t quarters : {0, 1, 2, 3}) {
+        ruined.push_back(bytes.substr(0, bytes.size() * quarters / 4));
+    }
+    for (const std::string& version : ruined) {
+        const std::string name = show(version);
+        EXPECT_THAT(takeFaults(), testing::Contains(testing::HasSubstr(name)));
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string version = bytes;
+        version[noise_() % version.size()] = static_cast<char>(noise_());
+        show(version);
+    }
+    forgetFaults();
+}
+
 char letterOf(Pixel pixel) {
     const int bits = (pixel.r > 127 ? 1 : 0) | (pixel.g > 127 ? 2 : 0) | (pixel.b > 127 ? 4 : 0);
     return ".RG?B??W"[bits];

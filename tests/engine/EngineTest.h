@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -32,10 +34,21 @@ protected:
     static std::string png(const std::vector<std::string>& rows, int zoom = 10);
     static std::string plist(const std::string& dictionaryBody);
 
+    /// Shows the file that `load` makes a node of, as it is and damaged. As it is, it is no fault.
+    /// Reversed or cut short, it is a fault that names it. With one byte garbled it may still be
+    /// well-formed, so then it only must not crash.
+    void expectDamageReported(
+        const std::string& bytes,
+        const std::function<engine::Ref<engine::Node>(const std::string&)>& load);
+
     HeadlessContext context{kSide, kSide};
     TemporaryFolder content;
     engine::Director director;
     engine::Scene* scene = nullptr;
+
+private:
+    int damagedFiles_ = 0;
+    std::mt19937 noise_{1};
 };
 
 /// The letter of the nearest colour: R, G, B, W, or '.' for black.
