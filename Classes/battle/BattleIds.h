@@ -114,5 +114,6 @@ inline constexpr int kCurse = 9;
 inline constexpr int kLock = 111;
 }  // namespace boardDepth
 
-/// The top of the board's ground, on which the fighters stand.
+/// The top of the board's ground, on which the fighters stand. The stage is letterboxed to its
+/// design height, so it never lifts the fighters on a taller window (`iOffsetY` is always 0).
 inline constexpr float kStageFloor = 794;

@@ -40,6 +40,7 @@ public:
 
 private:
     void drawMember();
+    /// Plays the recoil, and returns to idle at its end (`bossNormal`).
     float recoil();
     void animBossHittedEnd();
     void bossHitted(const Strike& strike);

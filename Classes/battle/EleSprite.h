@@ -1,4 +1,5 @@
 /// One tile of the board: its state, and the nodes that show it, its mark and its part in a link.
+/// Its picture changes through the sprite's own `setFrame` (the battle's `changeImg`).
 #pragma once
 
 #include "Classes/battle/rules/TileState.h"

@@ -73,6 +73,7 @@ void FightRecord::showResult(bool won) const {
 
 std::string FightRecord::summary(bool won) const {
     const auto level = [](keys::IntKey key) { return UserDefault::getIntCfgByKey(key, 1); };
+    /// `iFuhuoBaoshi`: the result counts no recovery as paid with diamonds.
     constexpr int kRecoveriesForDiamonds = 0;
     const std::array fields = {iLevel,
                                iWitchLevel,

@@ -20,6 +20,7 @@ struct FightRecord {
     int iRound = 0;
     int iCombo = 0;     ///< sword rounds in a row, up to now
     int iMaxCombo = 0;  ///< the longest such run
+    /// By item: `iUseDun`, `iUseXue`, `iUseLan`, `iUseJian`, `iUseReplay`.
     std::array<int, kItemCount> itemsUsed{};
     int iFuhuoJinbi = 0;  ///< recoveries (fuhuo) paid with coins (jinbi)
     bool bFirstClear = false;

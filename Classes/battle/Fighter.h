@@ -27,6 +27,7 @@ public:
     void setiBloodProgress(int value) { iBloodProgress = std::clamp(value, 0, iBloodTotal); }
     void setiHuJiaProgress(int value) { iHuJiaProgress = std::clamp(value, 0, iHuJiaTotal); }
 
+    /// The skeleton on the stage: the hero's is `animatorHero`, the monster's `animatorBoss`.
     ScmlNode& animator() const { return *animator_; }
     engine::Vec2 position() const;
     /// Starts an animation, and returns its length in seconds. Only the idle one loops.

@@ -69,6 +69,7 @@ public:
 
     /// Shows a stat as it stands now, with its change as a rising number (baoji: critical). Every
     /// change of a stat passes through here, which is where a fighter is found to have fallen.
+    /// Whether the number shows (`bShowNum`) follows from the bar: spent mana shows none.
     void setProgress(STAT_BAR bar, int iDiference = 0, bool bBaoji = false);
     /// Adds to a stat, or takes from it, within its limits, and shows that.
     void raise(STAT_BAR bar, int amount);
@@ -78,6 +79,8 @@ public:
     /// Removes the marked tiles as a move of `kind`, counting the curses down unless the move
     /// has done so already. Does nothing and returns false without any.
     bool SomeEleDis(ELE_NAME kind, bool cursesCounted = false);
+    /// The fall is over, and every tile at rest (`isUpData`), when the count of landed tiles is
+    /// full, so no tile's state needs to be asked.
     void tileLanded();
 
     /// The monster's attack if it is due, and then its turn on the board.
@@ -87,7 +90,7 @@ public:
     /// The monster's magic takes hold of a tile.
     void sendMagic(MAGIC_TYPE type, int cell);
 
-    /// The handler of every button of the battle.
+    /// The handler of every button of the battle; `tag` is that of the pressed item (the sender).
     void doMenu(int tag);
 
 protected:
@@ -128,7 +131,9 @@ private:
     void SuccessFuhuo();
     void beginFight();
 
-    // GameSceneLink.cpp: the finger.
+    // GameSceneLink.cpp: the finger. A finger is on the board (`bTouchEle`) while the link holds
+    // a tile, and a tutorial that lets a touch start a link (`helpTouchBegan`) answers
+    // `TouchRule::Ordinary`.
     void showExplanations(int cell, engine::Vec2 point);
     void leaveTrail(engine::Vec2 point);
     void startLink(int cell);
@@ -151,6 +156,7 @@ private:
     void celebrateRemoval();
     void liziHeroBao(ELE_NAME kind);
     void downCount(std::span<const int> removedCells);
+    /// All removals of a fall end here at once, so no count of them (`iBaoEndNum`) is kept.
     void baoEnd();
     void eleDownBegin();
     void settleBoard();
@@ -159,6 +165,7 @@ private:
     // GameSceneBoardMagic.cpp: the monster's marks.
     void placeMark(std::optional<int> cell, void (EleSprite::*mark)());
     void castBoardMagic();
+    /// The bubble that names the magic, which removes itself (`magicInfoEnd`).
     void magicInfo(int cell);
     void flyOff(const TileState& tile);
     void liziBack(const TileState& tile, engine::Vec2 at);
@@ -210,7 +217,8 @@ private:
     void back();
 
     FightRecord fight_;
-    FightSetup setup_;  ///< without monsters when the fight's row is of no use
+    /// Read from the fight's row (`levelDataArray`); without monsters when the row is of no use.
+    FightSetup setup_;
 
     GAME_STATE iGameState = STATE_GAME_Loading;
     int iBossNum = 0;  ///< monsters still to knock out
@@ -226,9 +234,13 @@ private:
     bool bShake = false;  ///< the next change of a bar shakes the landscape
     int iMagicRound = 0;  ///< rounds left of the last timed magic's aura
 
-    Tiles eleArray;      ///< the board, in cell order
-    Tiles newEleArray;   ///< the refills of the running fall
-    Tiles linkEleArray;  ///< the link, from its first tile to its last
+    /// The board, in cell order. The cells' tags and centres (the records `OriginalItem` of
+    /// `originalArray`) are worked out by `board::cellTag` and `board::centre`, and the ice tiles
+    /// (`iceEleArray`) are found on it by `TileState::iceBursts`.
+    Tiles eleArray;
+    Tiles newEleArray;  ///< the refills of the running fall
+    /// The link, from its first tile to its last, whose centre is `lastLinkX`, `lastLinkY`.
+    Tiles linkEleArray;
     std::vector<engine::Ref<engine::Node>> arrowArray;
     std::vector<ELE_NAME> curseNameArray;  ///< the kinds of the curses that burst in this move
     ELE_NAME DIS_ELE_NAME = SNAME_NONE;    ///< the kind that is linked or removed
@@ -243,6 +255,8 @@ private:
 
     std::unique_ptr<Hero> hero_;
     std::unique_ptr<Boss> boss_;
+    /// The five bars, `proHeroHuJia`, `proHeroBlood`, `proHeroMagic`, `proBossHuJia` and
+    /// `proBossBlood`, by their `STAT_BAR` tags.
     std::unique_ptr<StatBars> bars_;
     std::unique_ptr<Countdowns> countdowns_;
     std::unique_ptr<ItemDrawer> drawer_;
@@ -252,5 +266,7 @@ private:
     std::unique_ptr<BattleTutorial> noTutorial_;
     engine::Node* spBg = nullptr;
     engine::Node* board_ = nullptr;
-    engine::Node* cover_ = nullptr;  ///< dims the board and the skills while they are out of reach
+    /// Dims the board and the skills while they are out of reach: each update shows it outside the
+    /// waiting state and hides it within, in place of the flags `bShowCover` and `bHideCover`.
+    engine::Node* cover_ = nullptr;
 };

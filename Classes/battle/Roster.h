@@ -24,10 +24,13 @@ struct Placement {
 
 namespace roster {
 
+/// By id: a group's five files (`bossNameArray`) are those of its five ids.
 std::string skeletonFile(int id);
 std::string sheetFile(int id);
 /// Empty when the sheet names its own texture.
 std::string sheetTextureFile(int id);
+/// The monster's blow on the hero (`bossAttackAnimation`), chosen by its id (`iBossId`); a blow
+/// of magic (`bMagicHit`) has a projectile.
 const BlowLook& blowLook(int id);
 /// A missing row gives a fault, and a place in the middle of the monster's half of the stage.
 Placement placement(int id);

@@ -15,7 +15,7 @@ public:
     /// What most screens show for a balance that has never been stored. It cannot be spent.
     static constexpr Price kPlaceholders{131400, 40};
 
-    /// The two plus items go into `menu` and call `onPlus`.
+    /// The two plus items, `btnJinbi` and `btnBaoshi`, go into `menu` and call `onPlus`.
     CurrencyBar(engine::Node& screen, engine::Menu& menu, const engine::MenuItem::Handler& onPlus,
                 Price placeholders = kPlaceholders);
 

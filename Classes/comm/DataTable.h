@@ -21,7 +21,8 @@ public:
     const std::vector<std::string>& fields() const { return fields_; }
 
     std::string text(std::size_t column) const;
-    /// The field's leading digits, as far as they fit an int; 0 when there are none.
+    /// The field's leading digits, as `atoi` reads them, as far as they fit an int; 0 when there
+    /// are none.
     int integer(std::size_t column) const;
     /// The field's leading decimal number, whatever the locale; always finite.
     double decimal(std::size_t column) const;

@@ -24,7 +24,8 @@ inline constexpr int kZ = 20;
 /// Where the text box stands unless it would cover what the guide points at.
 inline constexpr float kTextBoxY = 200;
 
-/// Dims the whole screen, in place of any earlier mask. Holes are cut into the result.
+/// Dims the whole screen, in place of any earlier mask. Holes are cut into the result, the clip
+/// (`TAG_HELP_CLIP`), which needs no tag: it is the only child of `TAG_HELP_OVERLAY`.
 engine::CutoutNode* showMask(engine::Node& screen);
 /// The same with one hole.
 engine::CutoutNode* showMask(engine::Node& screen, std::string_view holeFrame, engine::Vec2 at);

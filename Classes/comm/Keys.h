@@ -63,9 +63,10 @@ inline constexpr std::array<IntKey, kItemCount> kItemStock = {
 
 // The hero.
 inline constexpr IntKey kHeroLevel{"hero_level"};
-inline constexpr IntKey kHeroExperience{"hero_experience"};  ///< inside the level
-inline constexpr IntKey kHeroHit{"hero_Hit"};                ///< for each sword tile
-inline constexpr BoolKey kHeroNewLook{"herochange"};         ///< after the equipment gift
+/// `USER_KEY_HERO_EXPERIENCE`: the experience inside the level.
+inline constexpr IntKey kHeroExperience{"hero_experience"};
+inline constexpr IntKey kHeroHit{"hero_Hit"};         ///< for each sword tile
+inline constexpr BoolKey kHeroNewLook{"herochange"};  ///< after the equipment gift
 inline constexpr FloatKey kHeroBloodMax{"hero_blood"};
 inline constexpr FloatKey kHeroArmourMax{"hero_hujia"};
 inline constexpr FloatKey kHeroManaMax{"hero_lan"};

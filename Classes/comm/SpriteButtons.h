@@ -26,13 +26,13 @@ public:
 private:
     struct Button {
         engine::Ref<engine::Sprite> sprite;
-        engine::Frame normal;
-        std::string pressedFrame;
+        engine::Frame normal;      ///< as `upNormalFrame` is the upgrade button's
+        std::string pressedFrame;  ///< as `upPressedFrame` is
         std::function<void()> action;
 
         bool isHit(engine::Vec2 point) const;
     };
 
     std::vector<Button> buttons_;
-    std::optional<std::size_t> pressed_;
+    std::optional<std::size_t> pressed_;  ///< a dialog's `iPressed`
 };

@@ -21,10 +21,10 @@ private:
     void buy();
     void close();
 
-    const EquipPart& part_;
+    const EquipPart& part_;  ///< whose type is `iEquipType`
     std::function<void()> onUpgraded_;
     int level_;
-    std::optional<EquipRow> next_;
+    std::optional<EquipRow> next_;  ///< with its price, `iCoinCost` and `iDiamondCost`
     /// The upgrade can be paid for.
     bool bEnabled;
     engine::Sprite* btnUpgrade = nullptr;

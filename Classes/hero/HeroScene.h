@@ -23,7 +23,9 @@ private:
     void onBackKey() override;
     /// Builds the screen (loding: loading).
     void lodingRES();
+    /// The items' stocks, and their plus item (`btnDaoju`).
     void addItemStrip(engine::Menu& menu);
+    /// The panel of the hero's stats (`spXiangqing`).
     void addStatPanel();
     /// Works out the stats with the equipment's bonuses.
     static HeroSheet addEquip();
@@ -35,6 +37,7 @@ private:
     void addTable();
     int cellCount() const override { return kEquipCount; }
     engine::Vec2 cellSize() const override;
+    /// Gives the row its background (`spCellBg`), which nothing keeps.
     void buildCell(engine::TableCell& cell) override;
     void cellHighlighted(engine::TableCell& cell, engine::Vec2 point) override;
     void cellUnhighlighted(engine::TableCell& cell) override;

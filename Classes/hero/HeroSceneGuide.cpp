@@ -12,6 +12,7 @@ using namespace engine;
 
 namespace {
 
+/// The equipment guide's steps (`iHelpStep`), each shown by its text.
 enum HelpStep { kChoosePart, kPressUpgrade, kLeaveByMapTab };
 
 constexpr int kThirdGuideDismissed = 1000;

@@ -13,6 +13,7 @@ public:
     static constexpr int kZ = 100;
     static constexpr int kLongPressTag = 500;
 
+    /// `pictureFrame` is the magic's open picture, of `zhudongPicNames` or `beidongPicNames`.
     JiNengUpLayer(const MagicUpgrade& upgrade, const std::string& pictureFrame);
 
 private:
@@ -46,6 +47,7 @@ private:
     bool bEnabled;
     engine::Sprite* btnUpgrade = nullptr;
     engine::Sprite* btnCancel = nullptr;
+    /// Shows `strShuoming`, which `describeMagic` makes from the magic's text (`arrText`).
     engine::Label* ttfShuoming = nullptr;
     /// Holding it shows the next level's description.
     engine::Label* longPress_ = nullptr;

@@ -17,7 +17,7 @@ struct MagicUpgrade {
     int level;
     UP_STATE upState;
     int iNeedLevel;
-    Price price;
+    Price price;        ///< `iCoinCost` and `iDiamondCost`
     int iMofaDangqian;  ///< mana (mofa) of a cast at the present (dangqian) level
     int iMofaQianghua;  ///< and at the upgraded (qianghua) one
 

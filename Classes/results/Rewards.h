@@ -19,6 +19,6 @@ Rewards levelRewards(const DataRow& row, int difficulty, int tenths);
 /// The rewards of a dungeon's task by its row. They shrink as the hero outgrows the dungeon.
 Rewards dungeonRewards(const DataRow& row, int dungeonLevel, int heroLevel);
 
-/// Works out this win's rewards, and lowers those of the next replay. Pays nothing out.
-/// A fight without a row is worth nothing.
+/// Works out this win's rewards from the fight's row (`arrLevelItem`), and lowers those of the next
+/// replay. Pays nothing out. A fight without a row is worth nothing.
 Rewards settleRewards(const FightOutcome& fight);

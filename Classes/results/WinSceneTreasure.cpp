@@ -30,7 +30,7 @@ constexpr int kBurstSpread = 50;
 
 struct Treasure {
     const char* frame;
-    FrameEffect burst;
+    FrameEffect burst;    ///< where it lands (`animJinbiBack`, `animZuanshiBack`)
     float landingHeight;  ///< above the coins' amount
 };
 

@@ -15,13 +15,13 @@ struct LevelRecord {
     int index = 0;  ///< the entry's number in its area, from 1
     LEVEL_ENTRY kind = LEVEL_ENTRY_NORMAL;
     engine::Vec2 point{0, 0};  ///< in the table's space; see `tablePointToWindow`
-    int coins = 0;             ///< what a chest holds
+    int coins = 0;             ///< what a chest holds (`iMenoy`)
 };
 
 struct AreaRecords {
     int fightCount = 0;
-    engine::Vec2 start{0, 0};  ///< where the hero stands before the first jump
-    std::vector<LevelRecord> entries;
+    engine::Vec2 start{0, 0};          ///< where the hero stands before the first jump
+    std::vector<LevelRecord> entries;  ///< the records after the header (`arrLevel`)
 };
 
 /// Cuts an area's string into its records; nothing when it has none. A record of unknown kind is

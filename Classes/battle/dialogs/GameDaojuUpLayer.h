@@ -8,6 +8,7 @@
 
 class GameDaojuUpLayer : public engine::Layer {
 public:
+    /// Takes no price (`iFuhuoPrice`): the offer would not read one.
     explicit GameDaojuUpLayer(std::function<void()> onBack);
 
 protected:

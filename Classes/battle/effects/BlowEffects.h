@@ -12,6 +12,7 @@ void searingSlash(engine::Node& battle, engine::Vec2 hero, engine::Vec2 monster,
 void shockWave(engine::Node& battle, engine::Vec2 hero);
 void berserkStrike(engine::Node& battle, engine::Vec2 hero, engine::Vec2 monster);
 
+/// The flash of the hero's strike over the monster (`heroHitAnimation`).
 void blowOnMonster(engine::Node& battle, engine::Vec2 monster);
 void blowOnHero(engine::Node& battle, const BlowLook& look, engine::Vec2 hero,
                 engine::Vec2 monster);

@@ -14,7 +14,7 @@ float knockOut(engine::Node& battle, int fallen, int monsters);
 /// Returns the seconds until it has played.
 float victory(engine::Node& battle);
 
-/// Reddens the window's edges for a moment.
+/// Reddens the window's edges for a moment, and then removes the flash (`gameHongBgBack`).
 void flashRed(engine::Node& battle);
 
 }  // namespace fanfares

@@ -33,7 +33,8 @@ public:
 
     /// The centre of the button of a magic; nothing when it is in no slot.
     std::optional<engine::Vec2> placeOf(int magic) const;
-    /// Shows which magics the hero can cast now, and how long the others still cool down.
+    /// Shows which magics the hero can cast now, with the open picture (`setBtnImgOpen`), and how
+    /// long the others still cool down, with the closed one (`setBtnImgClose`).
     void updataMagicBtn(const Hero& hero);
 
     /// Presses the button under the finger, and returns its magic.
@@ -55,7 +56,7 @@ private:
     /// Sets the cost of a skill for this fight, and shows it around `at`.
     static void initJiNengMagic(engine::Node& battle, SkillSet::Skill skill, engine::Vec2 at);
 
-    MagicPictures pictures_;
+    MagicPictures pictures_;  ///< `zhudongOpenArray` and `zhudongCloseArray`
     std::vector<Button> buttons_;
     Button* held_ = nullptr;
 };

@@ -26,7 +26,8 @@ public:
     void show(STAT_BAR bar, Gauge gauge);
     /// The same, with the bar taking a second to get there.
     void runTo(STAT_BAR bar, Gauge gauge);
-    /// Lets a change rise from the fighter who stands at `at`. Spent mana shows none.
+    /// Lets a change rise from the fighter who stands at `at`, and removes it at the top of its
+    /// rise (`removeTTf`). Spent mana shows none.
     void floatNumber(STAT_BAR bar, int change, bool critical, engine::Vec2 at);
 
 private:
@@ -34,6 +35,8 @@ private:
 
     engine::Node& battle_;
     float lowerEdge_ = 0;
+    /// In the order of `kAll`: `proHeroHuJia`, `proHeroBlood`, `proHeroMagic`, `proBossHuJia`,
+    /// `proBossBlood`.
     std::array<engine::ProgressBar*, kAll.size()> bars_{};
     std::array<engine::Label*, kAll.size()> values_{};
 };

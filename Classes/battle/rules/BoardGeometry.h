@@ -28,6 +28,9 @@ inline constexpr float kColumnPitch = 0.75f * kTileWidth;
 inline constexpr float kRowPitch = 83.0f;
 inline constexpr float kTop = 673.5f;
 
+// A cell's record (`OriginalItem`) is worked out, not kept: its tag (`iTag`, `getiTag`) and the two
+// coordinates of its centre (`Fx`, `Fy`, read by `getFx`, `getFy`). No cell moves, so none has
+// setters (`setiTag`, `setFx`, `setFy`), and no list of the records (`originalArray`) is needed.
 int cellTag(int cell);
 int column(int cell);
 engine::Vec2 centre(int cell);
