@@ -11,7 +11,7 @@
 #include "Classes/comm/DataTable.h"
 #include "engine/Assets.h"
 #include "engine/Director.h"
-#include "tools/headless/HeadlessContext.h"
+#include "hosts/headless/HeadlessContext.h"
 
 inline constexpr const char* kLanguages[] = {"en", "zh", "ja"};
 

@@ -11,8 +11,8 @@
 #include "engine/Assets.h"
 #include "engine/Director.h"
 #include "engine/scene/Layer.h"
-#include "tools/headless/HeadlessContext.h"
-#include "tools/headless/TemporaryFolder.h"
+#include "hosts/headless/HeadlessContext.h"
+#include "hosts/headless/TemporaryFolder.h"
 
 class EngineTest : public testing::Test {
 protected:

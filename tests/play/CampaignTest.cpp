@@ -7,8 +7,8 @@
 #include "Classes/comm/Achievements.h"
 #include "Classes/comm/Experience.h"
 #include "engine/core/Log.h"
+#include "hosts/headless/TemporaryFolder.h"
 #include "tools/bot/Campaign.h"
-#include "tools/headless/TemporaryFolder.h"
 
 namespace {
 

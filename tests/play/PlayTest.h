@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Log.h"
+#include "hosts/headless/TemporaryFolder.h"
 #include "tests/support/LocalServer.h"
-#include "tools/headless/TemporaryFolder.h"
 #include "tools/monkey/Saves.h"
 
 inline constexpr std::array kLanguages = {"en", "zh", "ja"};

@@ -10,10 +10,10 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "hosts/headless/OnScreen.h"
 #include "tests/support/Files.h"
 #include "tests/support/LocalServer.h"
 #include "tools/drive/Driver.h"
-#include "tools/headless/OnScreen.h"
 
 using engine::Node;
 using engine::TextNode;

@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
-#include "tools/drive/HeadlessGame.h"
-#include "tools/headless/TemporaryFolder.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "hosts/headless/TemporaryFolder.h"
 
 class LocalServer;
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <numeric>
 
+#include "hosts/headless/HeadlessGame.h"
 #include "tools/bench/Measure.h"
-#include "tools/drive/HeadlessGame.h"
 
 namespace {
 

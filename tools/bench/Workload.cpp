@@ -10,10 +10,10 @@
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/UserDefault.h"
 #include "engine/core/Log.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "hosts/headless/TemporaryFolder.h"
 #include "tools/bench/Measure.h"
 #include "tools/bot/Links.h"
-#include "tools/drive/HeadlessGame.h"
-#include "tools/headless/TemporaryFolder.h"
 
 using engine::Vec2;
 

@@ -8,7 +8,7 @@
 
 #include "Classes/comm/GameManager.h"
 #include "engine/scene/Layer.h"
-#include "tools/drive/HeadlessGame.h"
+#include "hosts/headless/HeadlessGame.h"
 
 namespace bot {
 

@@ -3,8 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "hosts/headless/HeadlessGame.h"
 #include "tools/drive/Arguments.h"
-#include "tools/drive/HeadlessGame.h"
 
 using Json = nlohmann::json;
 

@@ -4,7 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
-#include "tools/drive/HeadlessGame.h"
+#include "hosts/headless/HeadlessGame.h"
 
 inline void addGameFlags(CLI::App& app, GameOptions& options) {
     app.add_option("--content", options.contentFolder, "Baked content (default: this build's)");

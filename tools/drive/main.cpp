@@ -4,10 +4,10 @@
 #include <iostream>
 #include <optional>
 
+#include "hosts/headless/HeadlessGame.h"
+#include "hosts/headless/TemporaryFolder.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/GameFlags.h"
-#include "tools/drive/HeadlessGame.h"
-#include "tools/headless/TemporaryFolder.h"
 
 int main(int argc, char** argv) {
     GameOptions options;

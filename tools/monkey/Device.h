@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/scene/Layer.h"
-#include "tools/drive/HeadlessGame.h"
+#include "hosts/headless/HeadlessGame.h"
 #include "tools/monkey/Sights.h"
 
 namespace monkey {

@@ -10,7 +10,7 @@
 #include "engine/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
-#include "tools/headless/OnScreen.h"
+#include "hosts/headless/OnScreen.h"
 #include "tools/monkey/Targets.h"
 
 using namespace engine;

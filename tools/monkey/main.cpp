@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "hosts/headless/TemporaryFolder.h"
 #include "tools/drive/GameFlags.h"
-#include "tools/headless/TemporaryFolder.h"
 #include "tools/monkey/Monkey.h"
 #include "tools/monkey/Saves.h"
 

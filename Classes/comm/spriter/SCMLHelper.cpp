@@ -49,6 +49,8 @@ auto readChildren(const TiXmlElement& parent, const char* name, Read read) {
     return children;
 }
 
+// Each class's `Init`: a reader of its element, which leaves out nothing that the element holds.
+
 File readFile(const TiXmlElement& element) {
     const char* type = element.Attribute("type");
     return {.id = intOf(element, "id"),
@@ -113,7 +115,7 @@ private:
                     .scale_y = floatOf(element, "scale_y", 1),
                     .z_index = intOf(element, "z_index")};
         const Folder* folder = elementAt(folders_, pose.folder);
-        const File* file = folder ? elementAt(folder->files, pose.file) : nullptr;
+        const File* file = folder ? folder->GetFile(pose.file) : nullptr;
         pose.pivot_x = floatOf(element, "pivot_x", file ? file->pivot_x : 0);
         pose.pivot_y = floatOf(element, "pivot_y", file ? file->pivot_y : 1);
         return pose;
@@ -216,8 +218,9 @@ private:
 };
 
 bool showsPicture(const Key* key, const _SpriterCache& model) {
-    const Folder* folder = key ? elementAt(model.folders, key->objects[0].folder) : nullptr;
-    const File* file = folder ? elementAt(folder->files, key->objects[0].file) : nullptr;
+    const Object* pose = key ? key->GetObject(0) : nullptr;
+    const Folder* folder = pose ? elementAt(model.folders, pose->folder) : nullptr;
+    const File* file = folder ? folder->GetFile(pose->file) : nullptr;
     return file && !file->isSound;
 }
 
@@ -254,7 +257,7 @@ const char* flawOf(const Animation& animation, const _SpriterCache& model) {
 
 const Key* Animation::resolve(const ObjectRef& ref) const {
     const Timeline* timeline = elementAt(timelines, ref.timeline);
-    const Key* key = timeline ? elementAt(timeline->keys, ref.key) : nullptr;
+    const Key* key = timeline ? timeline->GetKeyframe(ref.key) : nullptr;
     return key && !key->objects.empty() ? key : nullptr;
 }
 

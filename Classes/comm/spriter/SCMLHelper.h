@@ -7,6 +7,12 @@
 
 namespace SCMLHelper {
 
+/// The element at `index`, or null. Indexes come from files and may be anything.
+template <typename Elements>
+auto* elementAt(Elements& elements, int index) {
+    return index >= 0 && index < std::ssize(elements) ? &elements[index] : nullptr;
+}
+
 /// A picture: an image file or a sprite frame. A sound file has no picture.
 struct File {
     int id = 0;
@@ -22,6 +28,9 @@ struct Folder {
     int id = 0;
     std::string name;
     std::vector<File> files;
+
+    const File* GetFile(int i) const { return elementAt(files, i); }
+    int GetFileCount() const { return static_cast<int>(files.size()); }
 };
 
 /// One part's or bone's pose at one key, relative to its parent bone. `folder` and `file` are
@@ -63,11 +72,19 @@ struct Key {
     std::vector<Object> objects;
     std::vector<ObjectRef> objectRefs;
     std::vector<ObjectRef> boneRefs;
+
+    const Object* GetObject(int i) const { return elementAt(objects, i); }
+    int GetObjectCount() const { return static_cast<int>(objects.size()); }
+    const ObjectRef* GetObjectRef(int i) const { return elementAt(objectRefs, i); }
+    int GetObjectRefCount() const { return static_cast<int>(objectRefs.size()); }
 };
 
 struct Timeline {
     int id = 0;
     std::vector<Key> keys;
+
+    const Key* GetKeyframe(int i) const { return elementAt(keys, i); }
+    int GetKeyframeCount() const { return static_cast<int>(keys.size()); }
 };
 
 struct Animation {
@@ -85,13 +102,10 @@ struct Entity {
     int id = 0;
     std::string name;
     std::vector<Animation> animations;
-};
 
-/// The element at `index`, or null. Indexes come from files and may be anything.
-template <typename Elements>
-auto* elementAt(Elements& elements, int index) {
-    return index >= 0 && index < std::ssize(elements) ? &elements[index] : nullptr;
-}
+    const Animation* GetAnimation(int i) const { return elementAt(animations, i); }
+    int getAnimationCount() const { return static_cast<int>(animations.size()); }
+};
 
 }  // namespace SCMLHelper
 

@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "hosts/headless/TemporaryFolder.h"
 #include "tests/support/Files.h"
-#include "tools/headless/TemporaryFolder.h"
 
 namespace engine {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <optional>
 
+#include "hosts/headless/HeadlessContext.h"
 #include "hosts/jni/JniBridge.h"
-#include "tools/headless/HeadlessContext.h"
 
 namespace {
 

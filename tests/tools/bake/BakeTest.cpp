@@ -5,14 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "hosts/headless/HeadlessContext.h"
+#include "hosts/headless/TemporaryFolder.h"
 #include "tools/bake/core/Files.h"
 #include "tools/bake/core/Oven.h"
 #include "tools/bake/core/Packer.h"
 #include "tools/bake/pictures/Pictures.h"
 #include "tools/bake/tables/Areas.h"
 #include "tools/bake/tables/Curve.h"
-#include "tools/headless/HeadlessContext.h"
-#include "tools/headless/TemporaryFolder.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "engine/files/PropertyList.h"
 #include "engine/scene/ParticleRecipe.h"
+#include "hosts/headless/TemporaryFolder.h"
 #include "tools/bake/core/Files.h"
 #include "tools/bake/effects/Effects.h"
 #include "tools/bake/particles/Particles.h"
 #include "tools/bake/pictures/Pictures.h"
-#include "tools/headless/TemporaryFolder.h"
 
 namespace {
 

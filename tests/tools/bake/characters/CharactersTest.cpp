@@ -6,10 +6,10 @@
 #include <numbers>
 
 #include "Classes/comm/spriter/Playhead.h"
+#include "hosts/headless/TemporaryFolder.h"
 #include "tools/bake/core/Files.h"
 #include "tools/bake/core/Oven.h"
 #include "tools/bake/core/Strings.h"
-#include "tools/headless/TemporaryFolder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/headless/RecordingAudio.h"
+#include "hosts/headless/RecordingAudio.h"
 
 #include "engine/core/Log.h"
 

@@ -1,7 +1,7 @@
 /// An OpenGL ES 2 context with a stencil buffer that needs no display.
 #pragma once
 
-#include "tools/headless/Screenshot.h"
+#include "hosts/headless/Screenshot.h"
 
 /// Current on the constructing thread for as long as it lives.
 class HeadlessContext {

@@ -1,4 +1,4 @@
-#include "tools/headless/Screenshot.h"
+#include "hosts/headless/Screenshot.h"
 
 #include <png.h>
 

@@ -1,4 +1,4 @@
-#include "tools/headless/OnScreen.h"
+#include "hosts/headless/OnScreen.h"
 
 #include "engine/Director.h"
 #include "engine/widgets/ScrollView.h"

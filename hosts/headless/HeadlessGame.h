@@ -9,10 +9,10 @@
 
 #include "engine/Director.h"
 #include "engine/platform/Store.h"
-#include "tools/headless/HeadlessContext.h"
-#include "tools/headless/PatientTransport.h"
-#include "tools/headless/RecordingAudio.h"
-#include "tools/headless/RecordingJava.h"
+#include "hosts/headless/HeadlessContext.h"
+#include "hosts/headless/PatientTransport.h"
+#include "hosts/headless/RecordingAudio.h"
+#include "hosts/headless/RecordingJava.h"
 
 /// The content that was baked with this build.
 std::filesystem::path builtContentFolder();

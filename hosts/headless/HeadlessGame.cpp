@@ -1,4 +1,4 @@
-#include "tools/drive/HeadlessGame.h"
+#include "hosts/headless/HeadlessGame.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "tools/headless/HeadlessContext.h"
+#include "hosts/headless/HeadlessContext.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>

@@ -1,4 +1,4 @@
-#include "tools/headless/TemporaryFolder.h"
+#include "hosts/headless/TemporaryFolder.h"
 
 #include <cerrno>
 #include <cstdlib>
