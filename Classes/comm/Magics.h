@@ -4,9 +4,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <span>
 
+#include "Classes/comm/FrameEffect.h"
 #include "Classes/comm/GameIds.h"
 #include "Classes/comm/TextFormat.h"
+#include "engine/core/Geometry.h"
 
 /// How a cast of an active magic acts.
 enum class CastKind {
@@ -29,6 +33,19 @@ struct StatusIcon {
     const char* textKey = nullptr;
 };
 
+/// One sprite of a cast's animation. It waits, plays its opening, and then either loops or lingers
+/// and goes. The depths and tags are the battle's.
+struct CastSprite {
+    engine::Vec2 offset;  ///< from the hero
+    int z;
+    int tag = engine::Node::kNoTag;  ///< a looping one is tagged as one half of the aura
+    std::optional<FrameEffect> opening{};
+    std::optional<FrameEffect> loop{};
+    float wait = 0;
+    float linger = 0;
+    int layerTag = engine::Node::kNoTag;  ///< of the effect layer that holds it, if not the battle
+};
+
 /// The numbers that fill a magic's description at a level: the battle's own figures, in whole
 /// percent where the text speaks of a percentage.
 using MagicFigures = TextValues (*)(int level);
@@ -42,6 +59,10 @@ struct ActiveMagic {
     TreeCell cell;
     StatusIcon icon;  ///< only for a timed magic and the dodge
     MagicFigures figures;
+    /// What the cast looks like; it replaces any aura of an earlier cast.
+    std::span<const CastSprite> animation = {};
+    /// How long the cast takes, where that is not the length of the hero's own pose.
+    std::optional<float> castSeconds = std::nullopt;
     int maxLevel = kMaxMagicLevel;
 };
 
