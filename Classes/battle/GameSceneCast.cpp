@@ -8,6 +8,7 @@
 #include "Classes/battle/hud/StatusIcons.h"
 #include "Classes/battle/rules/BoardGeometry.h"
 #include "Classes/comm/JiNeng.h"
+#include "Classes/comm/Magics.h"
 #include "Classes/comm/SoundManager.h"
 
 namespace {
@@ -15,16 +16,6 @@ namespace {
 /// A timed magic acts in the round of its cast and the three after it, and ends in the fifth.
 constexpr int kTimedMagicRounds = 5;
 constexpr int kMovesAfterCast = kTimedMagicRounds - 2;
-
-bool isSwordStrike(HERO_ZHUDONG magic) {
-    return magic == HERO_ZHUDONG_ZHIREZHIJIAN || magic == HERO_ZHUDONG_ZHENJI;
-}
-
-bool isTimed(HERO_ZHUDONG magic) {
-    return magic == HERO_ZHUDONG_ZHUFU || magic == HERO_ZHUDONG_SHIXUE ||
-           magic == HERO_ZHUDONG_KUANGNU || magic == HERO_ZHUDONG_BAONU ||
-           magic == HERO_ZHUDONG_ZHANSHEN;
-}
 
 }  // namespace
 
@@ -40,7 +31,7 @@ void GameScene::doMagic(int id) {
     moveRunning_ = true;
     const bool cursesCounted = markTilesForCast(magic);
 
-    if (isSwordStrike(magic)) {
+    if (activeMagic(magic).cast == CastKind::Strike) {
         // Paid for afterwards, so that a round resolved at once does not count the cooldown down.
         iLinkNum = board::kShortestLink;
         shifaBack(SNAME_ELE_JIAN, cursesCounted);
@@ -76,10 +67,11 @@ void GameScene::payForCast(HERO_ZHUDONG magic) {
     const JiNeng& magics = *JiNeng::getJiNeng();
     hero_->iJiNengCD[magic] = magics.iZhudongRound[magic];
     raise(TAG_BAR_HERO_MAGIC, -magics.iZhudongMagic[magic]);
-    if (isTimed(magic)) {
+    const CastKind cast = activeMagic(magic).cast;
+    if (cast == CastKind::Timed) {
         hero_->magicRounds[magic] = iMagicRound = kTimedMagicRounds;
         statusIcons_->show(skillIconTag(magic), kMovesAfterCast);
-    } else if (magic == HERO_ZHUDONG_CANYING) {
+    } else if (cast == CastKind::Dodge) {
         statusIcons_->show(skillIconTag(magic), hero_->iJiNengCD[magic]);
     }
 }

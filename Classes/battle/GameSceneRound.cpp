@@ -5,6 +5,7 @@
 #include "Classes/battle/effects/MagicEffects.h"
 #include "Classes/battle/hud/ItemDrawer.h"
 #include "Classes/battle/hud/StatusIcons.h"
+#include "Classes/comm/Magics.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -80,15 +81,20 @@ void GameScene::passCooldowns() {
         rounds = std::max(rounds - 1, 0);
     }
     // The afterimage lasts as long as its cooldown.
-    const int dodgeRounds = hero_->iJiNengCD[HERO_ZHUDONG_CANYING];
-    statusIcons_->show(skillIconTag(HERO_ZHUDONG_CANYING), dodgeRounds);
-    if (dodgeRounds == 0) {
-        Hero::endMagic(HERO_ZHUDONG_CANYING);
+    for (const ActiveMagic& dodge : kActiveMagics) {
+        if (dodge.cast != CastKind::Dodge) {
+            continue;
+        }
+        const int dodgeRounds = hero_->iJiNengCD[dodge.id];
+        statusIcons_->show(skillIconTag(dodge.id), dodgeRounds);
+        if (dodgeRounds == 0) {
+            Hero::endMagic(dodge.id);
+        }
     }
 }
 
 void GameScene::passTimedMagics() {
-    for (int magic = 0; magic < kMagicCount; ++magic) {
+    for (int magic = 0; magic < kActiveMagicCount; ++magic) {
         int& rounds = hero_->magicRounds[magic];
         if (rounds == 0) {
             continue;
@@ -113,8 +119,11 @@ void GameScene::passWeakness() {
 }
 
 void GameScene::applyDirectMagics() {
-    for (const HERO_ZHUDONG magic :
-         {HERO_ZHUDONG_XINYANGZHIDUN, HERO_ZHUDONG_POFUCHENZHOU, HERO_ZHUDONG_JIEZHOU}) {
+    for (const ActiveMagic& direct : kActiveMagics) {
+        const HERO_ZHUDONG magic = direct.id;
+        if (direct.cast != CastKind::Direct) {
+            continue;
+        }
         const auto damage = directMagicDamage(magic, hero_->striker().hit,
                                               hero_->getiHuJiaProgress(), Hero::magics());
         if (!damage) {

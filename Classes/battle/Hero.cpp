@@ -82,10 +82,12 @@ void Hero::endMagic(int magic) {
 HeroMagics Hero::magics() {
     const JiNeng& state = *JiNeng::getJiNeng();
     HeroMagics magics;
-    for (int magic = 0; magic < kMagicCount; ++magic) {
+    for (int magic = 0; magic < kActiveMagicCount; ++magic) {
         if (state.bZhudongOn[magic]) {
             magics.active[magic] = magicLevel(ZHUDONG_SCENE, magic);
         }
+    }
+    for (int magic = 0; magic < kPassiveMagicCount; ++magic) {
         if (state.bBeidongOk[magic]) {
             magics.passive[magic] = magicLevel(BEIDONG_SCENE, magic);
         }

@@ -48,8 +48,8 @@ public:
     void passWeakness();
     int weaknessRounds() const { return iXuruoRound; }
 
-    std::array<int, kMagicCount> iJiNengCD{};    ///< rounds until each magic may be cast again
-    std::array<int, kMagicCount> magicRounds{};  ///< rounds left of each timed magic
+    std::array<int, kActiveMagicCount> iJiNengCD{};  ///< rounds until each magic may be cast again
+    std::array<int, kActiveMagicCount> magicRounds{};  ///< rounds left of each timed magic
 
 private:
     void storeStats() const;

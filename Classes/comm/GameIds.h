@@ -37,6 +37,7 @@ enum HERO_ZHUDONG : int {
     HERO_ZHUDONG_ZHANSHEN,       ///< war god
     HERO_ZHUDONG_POFUCHENZHOU,   ///< last stand
 };
+inline constexpr int kActiveMagicCount = 11;
 
 /// The passive (beidong) magics.
 enum HERO_BEIDONG : int {
@@ -52,7 +53,7 @@ enum HERO_BEIDONG : int {
     HERO_BEIDONG_REGEN,
     HERO_BEIDONG_STUN,
 };
-inline constexpr int kMagicCount = 11;  ///< of each kind
+inline constexpr int kPassiveMagicCount = 11;
 inline constexpr int kMaxMagicLevel = 10;
 inline constexpr int kSlotCount = 3;
 inline constexpr int SLOT_EMPTY = 100;

@@ -1,10 +1,11 @@
 #include "Classes/comm/JiNeng.h"
 
+#include "Classes/comm/Magics.h"
+
 namespace {
 
 /// Stands until a fight reads the real cost from the magic table.
 constexpr int kInitialManaCost = 80;
-constexpr std::array<int, kMagicCount> kCooldownRounds = {1, 5, 6, 6, 6, 4, 5, 1, 6, 5, 5};
 
 }  // namespace
 
@@ -23,7 +24,9 @@ void JiNeng::init() {
     iZhudongSlot.fill(SLOT_EMPTY);
     iBeidongSlot.fill(SLOT_EMPTY);
     iZhudongMagic.fill(kInitialManaCost);
-    iZhudongRound = kCooldownRounds;
+    for (const ActiveMagic& magic : kActiveMagics) {
+        iZhudongRound.at(magic.id) = magic.cooldownRounds;
+    }
     zhuangbeiTableView = 0;
     iSUBday = 1;
     lastOrderedItem = ITEM_DUN;

@@ -19,12 +19,13 @@ public:
     void init();
 
     // Only the game thread touches these.
-    std::array<bool, kMagicCount> bBeidongOk{};    ///< the passive magic is learned
-    std::array<bool, kMagicCount> bZhudongOn{};    ///< the active magic's effect is running
-    std::array<int, kSlotCount> iZhudongSlot{};    ///< the active magic in each battle slot
-    std::array<int, kSlotCount> iBeidongSlot{};    ///< the passive magic in each passive slot
-    std::array<int, kMagicCount> iZhudongMagic{};  ///< each active magic's mana cost
-    std::array<int, kMagicCount> iZhudongRound{};  ///< each active magic's cooldown in rounds
+    std::array<bool, kPassiveMagicCount> bBeidongOk{};   ///< the passive magic is learned
+    std::array<bool, kActiveMagicCount> bZhudongOn{};    ///< the active magic's effect is running
+    std::array<int, kSlotCount> iZhudongSlot{};          ///< the active magic in each battle slot
+    std::array<int, kSlotCount> iBeidongSlot{};          ///< the passive magic in each passive slot
+    std::array<int, kActiveMagicCount> iZhudongMagic{};  ///< each active magic's mana cost
+    /// Each active magic's cooldown in rounds, from its row in kActiveMagics.
+    std::array<int, kActiveMagicCount> iZhudongRound{};
     int zhuangbeiTableView = 0;  ///< above 3, the equipment table opens scrolled to its end
     int iSUBday = 1;             ///< days since the last daily prize; the date is asked while > 0
     ITEM_TYPE lastOrderedItem = ITEM_DUN;  ///< what the next item purchase is credited to

@@ -18,11 +18,11 @@ const char* pinyinOf(MAGIC_KIND kind) {
     return kind == ZHUDONG_SCENE ? "zhudong" : "beidong";
 }
 
-std::array<std::string, kMagicCount> readNames(const DataTable& table, MAGIC_KIND kind,
-                                               const char* look) {
+std::vector<std::string> readNames(const DataTable& table, MAGIC_KIND kind, const char* look) {
     const std::string key = fmt::format("{}pic_{}_name", pinyinOf(kind), look);
-    const DataRow row = table.row(key, kMagicCount).value_or(DataRow{});
-    std::array<std::string, kMagicCount> names;
+    const auto count = static_cast<std::size_t>(magicCount(kind));
+    const DataRow row = table.row(key, count).value_or(DataRow{});
+    std::vector<std::string> names(count);
     for (std::size_t magic = 0; magic < names.size(); ++magic) {
         names[magic] = row.text(magic);
     }

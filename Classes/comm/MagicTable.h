@@ -1,13 +1,14 @@
 /// The tables of the active and the passive magics, and the levels that the hero has in them.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Classes/comm/DataTable.h"
 #include "Classes/comm/GameIds.h"
 #include "Classes/comm/Keys.h"
+#include "Classes/comm/Magics.h"
 #include "Classes/comm/Wallet.h"
 
 /// One level of one magic.
@@ -31,19 +32,15 @@ private:
 
 /// The frame names of each magic's picture.
 struct MagicPictures {
-    std::array<std::string, kMagicCount> open;    ///< learned, or ready to be cast
-    std::array<std::string, kMagicCount> closed;  ///< locked, or not ready
+    std::vector<std::string> open;    ///< learned, or ready to be cast; one for each magic
+    std::vector<std::string> closed;  ///< locked, or not ready
 };
 
 /// Reads them from the level table or the dungeon table, which both hold them.
 MagicPictures readMagicPictures(const DataTable& table, MAGIC_KIND kind);
 
-constexpr bool isMagicId(int value) {
-    return value >= 0 && value < kMagicCount;
-}
-
-constexpr int maxMagicLevel(MAGIC_KIND kind, int magic) {
-    return kind == ZHUDONG_SCENE && magic == HERO_ZHUDONG_CANYING ? 1 : kMaxMagicLevel;
+inline int maxMagicLevel(MAGIC_KIND kind, int magic) {
+    return kind == ZHUDONG_SCENE ? activeMagic(magic).maxLevel : kMaxMagicLevel;
 }
 
 keys::NumberedKey<int> magicLevelKey(MAGIC_KIND kind, int magic);

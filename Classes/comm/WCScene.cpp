@@ -62,7 +62,7 @@ void giveStartingMagic() {
         // The magic screen counts only the ten that it teaches itself.
         achievements::add(ACHIEVE_ACTIVE_LEARNED, 1, nullptr);
     }
-    for (int magic = 0; magic < kMagicCount; ++magic) {
+    for (int magic = 0; magic < kPassiveMagicCount; ++magic) {
         UserDefault::saveBoolCf(keys::passiveMagicLearned(magic), false);
     }
 }
@@ -124,7 +124,7 @@ void WCScene::initSystem() {
     UserDefault::saveBoolCf(keys::kVideo, true);
     resetGuides();
     WinScene::finishInterruptedWin();
-    for (int magic = 0; magic < kMagicCount; ++magic) {
+    for (int magic = 0; magic < kPassiveMagicCount; ++magic) {
         JiNeng::getJiNeng()->bBeidongOk[magic] =
             UserDefault::getBoolCfgByKey(keys::passiveMagicLearned(magic), false);
     }

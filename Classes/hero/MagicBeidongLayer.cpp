@@ -11,7 +11,7 @@ MagicBeidongLayer::MagicBeidongLayer(engine::Node& screen)
     : MagicTreeLayer(BEIDONG_SCENE), screen_(screen) {
     addMagics([this](int magic) { SuccessBeiDongFirst(magic); });
     loadSlots();
-    for (int magic = 0; magic < kMagicCount; ++magic) {
+    for (int magic = 0; magic < kPassiveMagicCount; ++magic) {
         JiNeng::getJiNeng()->bBeidongOk[magic] =
             UserDefault::getBoolCfgByKey(keys::passiveMagicLearned(magic), false);
     }

@@ -53,10 +53,10 @@ float MagicTreeLayer::addSlotRow() {
 
 void MagicTreeLayer::addMagics(const LearnedHandler& onLearned) {
     const float rowHeight = addSlotRow();
-    for (int magic = 0; magic < kMagicCount; ++magic) {
+    for (int magic = 0; magic < magicCount(kind_); ++magic) {
         const bool open = learnIfReached(magic, onLearned);
         const std::string& frame = (open ? pictures_.open : pictures_.closed)[magic];
-        const Vec2 place = magicTree::magicPosition(magic, size(), rowHeight);
+        const Vec2 place = magicTree::magicPosition(kind_, magic, size(), rowHeight);
         buttons_.push_back(make<BtnSprite>(*this, kMagicZ, frame, frame, place.x, place.y, magic));
         buttons_.back()->bOpen = open;
         spDengjiBg(buttons_.back()->sprite(), open);
@@ -98,7 +98,7 @@ void MagicTreeLayer::loadSlots() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const int magic = UserDefault::getIntCfgByKey(slotKeys_[slot], SLOT_EMPTY);
         slots_[slot] = SLOT_EMPTY;
-        if (isMagicId(magic)) {
+        if (isMagicId(kind_, magic)) {
             showInSlot(slot, magic);
         }
     }
@@ -122,7 +122,7 @@ bool MagicTreeLayer::onTouchBegan(const Touch& touch) {
     if (touch.point.y < kTabBarTop) {
         return false;
     }
-    for (int magic = 0; magic < kMagicCount && !held_; ++magic) {
+    for (int magic = 0; magic < magicCount(kind_) && !held_; ++magic) {
         if (buttons_[magic]->bInside(touch.point.x, touch.point.y) && mayPick(magic)) {
             held_ = magic;
             if (isLearned(magic)) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Classes/comm/Magics.h"
+
 using engine::Rect;
 using engine::Vec2;
 
@@ -16,19 +18,15 @@ constexpr float kSlotY = 183;
 constexpr float kFurniture = 455;
 constexpr float kWidestGap = 15;
 
-/// Column and row in a grid of four by four, from the lower left.
-constexpr std::array<std::pair<float, float>, kMagicCount> kGrid = {
-    {{1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}, {3, 1}, {1, 2}, {0, 2}, {2, 2}, {1, 3}, {2, 3}}};
-
 }  // namespace
 
-Vec2 magicPosition(int magic, Vec2 window, float slotRowHeight) {
+Vec2 magicPosition(MAGIC_KIND kind, int magic, Vec2 window, float slotRowHeight) {
     const float room = std::min(window.x, window.y - kFurniture);
     const float gap = std::min(std::trunc((room - 4 * kPicture - 10) / 3), kWidestGap);
     const float pitch = kPicture + 2 * gap;
     const float bottomRow =
         kSlotRowBottom + 1.5f * slotRowHeight + (window.y - kFurniture) / 2 - 2 * pitch;
-    const auto [column, row] = kGrid.at(magic);
+    const auto [column, row] = treeCell(kind, magic);
     return {window.x / 2 + (column - 1.5f) * pitch, bottomRow + row * pitch};
 }
 

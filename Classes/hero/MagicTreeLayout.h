@@ -18,7 +18,7 @@ inline constexpr std::array<std::pair<int, int>, 10> kConnectors = {
 inline constexpr float kSlotRowBottom = 120;
 
 /// The tree stands on the slots' frame, and so depends on that picture's height.
-engine::Vec2 magicPosition(int magic, engine::Vec2 window, float slotRowHeight);
+engine::Vec2 magicPosition(MAGIC_KIND kind, int magic, engine::Vec2 window, float slotRowHeight);
 engine::Vec2 slotCentre(int slot, engine::Vec2 window);
 /// The slot under a point; on an edge between two, the left one.
 std::optional<int> slotAt(engine::Vec2 point, engine::Vec2 window);

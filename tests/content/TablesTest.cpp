@@ -137,7 +137,7 @@ TEST_F(Tables, EveryMagicCanBeRaisedToItsLastLevelInEveryLanguage) {
         speak(language);
         for (const MAGIC_KIND kind : {ZHUDONG_SCENE, BEIDONG_SCENE}) {
             const MagicTable table(kind);
-            for (int magic = 0; magic < kMagicCount; ++magic) {
+            for (int magic = 0; magic < magicCount(kind); ++magic) {
                 SCOPED_TRACE(testing::Message() << language << " " << kind << "/" << magic);
                 int heroLevel = 1;
                 for (int level = 1; level <= maxMagicLevel(kind, magic); ++level) {

@@ -138,7 +138,7 @@ void visitHero(Device& device) {
 /// Holds a finger on each magic's dialog for the next level's text, and upgrades a few.
 void visitMagics(Device& device, MAGIC_KIND kind) {
     open(device, SCENE_MAGIC, {kind, 1});
-    for (int magic = 0; magic < kMagicCount; ++magic) {
+    for (int magic = 0; magic < magicCount(kind); ++magic) {
         for (const MagicTreeLayer* tree : shown<MagicTreeLayer>(device.scene())) {
             tap(device, tree->positionOf(magic));
         }
@@ -304,8 +304,11 @@ std::vector<Visit> magicVisits() {
         visitMagics(device, BEIDONG_SCENE);
     };
     std::vector<std::string> levels;
-    for (int magic = 0; magic < kMagicCount; ++magic) {
+    levels.reserve(kActiveMagicCount + kPassiveMagicCount);
+    for (int magic = 0; magic < kActiveMagicCount; ++magic) {
         levels.push_back(keys::activeMagicLevel(magic));
+    }
+    for (int magic = 0; magic < kPassiveMagicCount; ++magic) {
         levels.push_back(keys::passiveMagicLevel(magic));
     }
     return {bothTrees, after(levels, kMaxMagicLevel - 1, bothTrees),
@@ -314,7 +317,7 @@ std::vector<Visit> magicVisits() {
 
 std::vector<Visit> battleVisits() {
     std::vector<Visit> visits = {visitFight, visitMarks, visitRecovery};
-    for (int magic = 0; magic < kMagicCount; ++magic) {
+    for (int magic = 0; magic < kActiveMagicCount; ++magic) {
         visits.push_back(with(visitCast, magic));
     }
     for (const int area : areaTags()) {

@@ -48,7 +48,7 @@ public:
         for (const keys::IntKey part : keys::kEquipLevel) {
             UserDefault::saveIntCf(part, kHeroLevel);
         }
-        for (int magic = 0; magic < kMagicCount; ++magic) {
+        for (int magic = 0; magic < kActiveMagicCount; ++magic) {
             UserDefault::saveIntCf(keys::activeMagicLevel(magic), 1);
         }
     }
@@ -82,7 +82,7 @@ public:
     void enterFight(int number, int area, DIFFICULTY difficulty) {
         for (int slot = 0; slot < kSlotCount; ++slot) {
             UserDefault::saveIntCf(keys::kActiveSlot[slot],
-                                   (number * kSlotCount + slot) % kMagicCount);
+                                   (number * kSlotCount + slot) % kActiveMagicCount);
         }
         // Well rested, so that no recovery is offered and the fight is long.
         for (const keys::FloatKey stat : {keys::kHeroBlood, keys::kHeroArmour, keys::kHeroMana}) {

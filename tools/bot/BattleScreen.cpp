@@ -67,7 +67,7 @@ Turn readTurn(const GameScene& battle) {
               .critical = hero.striker().critical,
               .magics = Hero::magics(),
               .skills = {}};
-    for (int id = 0; id < kMagicCount; ++id) {
+    for (int id = 0; id < kActiveMagicCount; ++id) {
         const auto magic = static_cast<HERO_ZHUDONG>(id);
         if (hero.magicRounds[magic] == 1) {
             turn.magics.active[magic].reset();  // Its icon is gone: it ends before the move acts.

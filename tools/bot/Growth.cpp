@@ -37,7 +37,7 @@ std::vector<Offer> offers(Player& player, std::span<const int> slotted, bool eve
         }
     }
     for (const MAGIC_KIND kind : {ZHUDONG_SCENE, BEIDONG_SCENE}) {
-        for (int magic = 0; magic < kMagicCount; ++magic) {
+        for (int magic = 0; magic < magicCount(kind); ++magic) {
             const MagicUpgrade upgrade = magicUpgrade(kind, magic);
             const bool wanted =
                 everything || kind == BEIDONG_SCENE || std::ranges::count(slotted, magic) > 0;

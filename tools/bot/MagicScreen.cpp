@@ -41,7 +41,7 @@ void dragToSlot(Player& player, int magic, int slot) {
 
 bool hasMagicToLearn(MAGIC_KIND kind) {
     const MagicTable table(kind);
-    for (int magic = 0; magic < kMagicCount; ++magic) {
+    for (int magic = 0; magic < magicCount(kind); ++magic) {
         if (magicLevel(kind, magic) == 0 &&
             table.row(magic, 1).value_or(MagicRow{}).heroLevel <= heroLevel()) {
             return true;

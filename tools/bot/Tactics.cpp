@@ -4,6 +4,7 @@
 
 #include "Classes/battle/rules/BoardGeometry.h"
 #include "Classes/battle/rules/BoardMagic.h"
+#include "Classes/comm/Magics.h"
 
 namespace bot {
 namespace {
@@ -45,12 +46,14 @@ public:
             const bool costsArmour = skill.magic == HERO_ZHUDONG_POFUCHENZHOU;
             return blow(*damage) - (costsArmour ? healthWorth() * hero_.armour.value : 0);
         }
-        switch (skill.magic) {
-            case HERO_ZHUDONG_ZHIREZHIJIAN:
-            case HERO_ZHUDONG_ZHENJI: return blow(strike(board::kShortestLink, with).damage);
-            case HERO_ZHUDONG_CANYING: return shelter(kMovesUnderTimedMagic);
-            case HERO_ZHUDONG_ZHANSHEN: return shelter(kMovesUnderTimedMagic + 1) + timed(with);
-            default: return timed(with);
+        switch (activeMagic(skill.magic).cast) {
+            case CastKind::Strike: return blow(strike(board::kShortestLink, with).damage);
+            case CastKind::Dodge: return shelter(kMovesUnderTimedMagic);
+            default:
+                if (skill.magic == HERO_ZHUDONG_ZHANSHEN) {
+                    return shelter(kMovesUnderTimedMagic + 1) + timed(with);
+                }
+                return timed(with);
         }
     }
 

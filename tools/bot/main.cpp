@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
                                      {"excursions", Ambition::Excursions},
                                      {"everything", Ambition::Everything}}));
     app.add_option("--magics", plan.favourites, "Ids of the active magics to carry, best first")
-        ->check(CLI::Range(0, kMagicCount - 1));
+        ->check(CLI::Range(0, kActiveMagicCount - 1));
     app.add_flag("--fights", listsFights, "List every fight");
     app.add_option("--content", options.contentFolder, "Baked content (default: this build's)");
     app.add_option("--save", options.saveFolder, "An empty folder in which to keep the save");

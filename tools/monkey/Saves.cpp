@@ -52,9 +52,11 @@ void storeLateGame(Store& store, int area) {
     storeRoad(store, area, 1, kStarsPerFight);
     storeHero(store, 48, 46, 400'000, 2'000);
     store.setBool(keys::kHeroNewLook, true);
-    for (int magic = 0; magic < kMagicCount; ++magic) {
+    for (int magic = 0; magic < kActiveMagicCount; ++magic) {
         store.setInt(keys::activeMagicLevel(magic),
                      std::min(magic + 1, maxMagicLevel(ZHUDONG_SCENE, magic)));
+    }
+    for (int magic = 0; magic < kPassiveMagicCount; ++magic) {
         store.setInt(keys::passiveMagicLevel(magic), std::max(kMaxMagicLevel - magic, 1));
         store.setBool(keys::passiveMagicLearned(magic), true);
     }
@@ -79,9 +81,9 @@ void prepare(Device& device, Save save) {
         storeHero(store, 7, 5, 900, 10);
     } else if (save == Save::Late) {
         storeLateGame(store, areaTags().back() - device.roll(kLateAreas));
-        const int first = device.roll(kMagicCount);
+        const int first = device.roll(kActiveMagicCount);
         for (int slot = 0; slot < kSlotCount; ++slot) {
-            store.setInt(keys::kActiveSlot.at(slot), (first + slot) % kMagicCount);
+            store.setInt(keys::kActiveSlot.at(slot), (first + slot) % kActiveMagicCount);
         }
     }
     device.relaunch();

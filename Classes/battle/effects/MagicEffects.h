@@ -1,4 +1,5 @@
-/// What the casting of each active magic looks like, and the aura that it leaves around the hero.
+/// The casting of each active magic, as its row in kActiveMagics draws it, with the shield that is
+/// thrown and the blasts that rain down, and the aura that it leaves around the hero.
 #pragma once
 
 #include "Classes/comm/GameIds.h"

@@ -50,7 +50,7 @@ SkillSet SkillSet::stored() {
     SkillSet skills;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const int magic = UserDefault::getIntCfgByKey(keys::kActiveSlot[slot], SLOT_EMPTY);
-        if (isMagicId(magic)) {
+        if (isMagicId(ZHUDONG_SCENE, magic)) {
             skills.slots[slot] = skill(magic);
         }
     }

@@ -4,27 +4,15 @@
 
 #include "Classes/comm/FrameEffect.h"
 #include "Classes/comm/GameIds.h"
+#include "Classes/comm/Magics.h"
 #include "Classes/comm/Widgets.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr Status kStatuses[] = {
-    {TAG_HERO_XURUO, "element_magic_xuruo1.png", "game_hero_zhuangtai_shuoming_xuruo"},
-    {skillIconTag(HERO_ZHUDONG_ZHUFU), "img_magscene_zhudong_zhufu_open.png",
-     "game_hero_zhuangtai_shuoming_zhufu"},
-    {skillIconTag(HERO_ZHUDONG_SHIXUE), "img_magscene_zhudong_shixue_open.png",
-     "game_hero_zhuangtai_shuoming_shixue"},
-    {skillIconTag(HERO_ZHUDONG_KUANGNU), "img_magscene_zhudong_kuangnu_open.png",
-     "game_hero_zhuangtai_shuoming_kuangnu"},
-    {skillIconTag(HERO_ZHUDONG_CANYING), "img_magscene_zhudong_canying_open.png",
-     "game_hero_zhuangtai_shuoming_canying"},
-    {skillIconTag(HERO_ZHUDONG_BAONU), "img_magscene_zhudong_baonu_open.png",
-     "game_hero_zhuangtai_shuoming_baonu"},
-    {skillIconTag(HERO_ZHUDONG_ZHANSHEN), "img_magscene_zhudong_zhanshen_open.png",
-     "game_hero_zhuangtai_shuoming_zhanshen"},
-};
+constexpr Status kWeakness{TAG_HERO_XURUO, "element_magic_xuruo1.png",
+                           "game_hero_zhuangtai_shuoming_xuruo"};
 
 /// The count is a child of its icon, and so is measured in the unscaled picture.
 struct IconLook {
@@ -40,8 +28,13 @@ constexpr float kSlotPitch = 40;
 constexpr int kCountTag = 0;
 constexpr FrameEffect kDizzyStars{"anim_boss_dizzy_%d.png", 0, 5, 2.0f / 15};
 
-const Status& statusOf(int tag) {
-    return *std::ranges::find(kStatuses, tag, &Status::tag);
+/// The weakness, or the magic whose icon has the tag.
+Status statusOf(int tag) {
+    if (tag == TAG_HERO_XURUO) {
+        return kWeakness;
+    }
+    const StatusIcon& icon = activeMagic(tag - TAG_SKILL_ICON).icon;
+    return {tag, icon.picture, icon.textKey};
 }
 
 void addIcon(Node& battle, int tag, const char* picture, Vec2 at, const IconLook& look) {

@@ -13,8 +13,8 @@
 
 /// The level of each active magic that is in force and of each passive one that is learned.
 struct HeroMagics {
-    std::array<std::optional<int>, kMagicCount> active;
-    std::array<std::optional<int>, kMagicCount> passive;
+    std::array<std::optional<int>, kActiveMagicCount> active;
+    std::array<std::optional<int>, kPassiveMagicCount> passive;
 };
 
 struct HeroStats {

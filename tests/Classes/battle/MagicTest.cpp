@@ -205,10 +205,10 @@ TEST_F(Magics, EveryExplanationFitsInEveryLanguage) {
     for (const char* language : {"en", "zh", "ja"}) {
         options.language = language;
         setMonster({});
-        for (int magic = 0; magic < kMagicCount; ++magic) {
+        for (int magic = 0; magic < kActiveMagicCount; ++magic) {
             slot(magic % kSlotCount, magic);
             store().setInt(keys::activeMagicLevel(magic), kMaxMagicLevel);
-            if (magic % kSlotCount == 2 || magic == kMagicCount - 1) {
+            if (magic % kSlotCount == 2 || magic == kActiveMagicCount - 1) {
                 enter();
                 for (const float x : {108, 320, 532}) {
                     expectNote({x, 50}, TAG_JINENG_SHUOMING);

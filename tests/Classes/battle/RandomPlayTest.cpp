@@ -18,9 +18,9 @@ public:
     /// Each fight has other magics, and a fresh hero.
     void enterNextFight() {
         for (int index = 0; index < kSlotCount; ++index) {
-            slot(index, pick(kMagicCount));
+            slot(index, pick(kActiveMagicCount));
         }
-        for (int magic = 0; magic < kMagicCount; ++magic) {
+        for (int magic = 0; magic < kPassiveMagicCount; ++magic) {
             JiNeng::getJiNeng()->bBeidongOk[magic] = pick(2) == 0;
         }
         store().setInt(keys::kHeroLevel, 20);

@@ -65,9 +65,9 @@ protected:
 
 TEST(MagicTreeRules, TheTreeAndTheDropZonesLieWhereTheyShould) {
     const Vec2 window{640, 960};
-    EXPECT_EQ(magicTree::magicPosition(0, window, 130), Vec2(252, 295.5));
-    EXPECT_EQ(magicTree::magicPosition(5, window, 130), Vec2(524, 431.5));
-    EXPECT_EQ(magicTree::magicPosition(10, window, 130), Vec2(388, 703.5));
+    EXPECT_EQ(magicTree::magicPosition(ZHUDONG_SCENE, 0, window, 130), Vec2(252, 295.5));
+    EXPECT_EQ(magicTree::magicPosition(ZHUDONG_SCENE, 5, window, 130), Vec2(524, 431.5));
+    EXPECT_EQ(magicTree::magicPosition(ZHUDONG_SCENE, 10, window, 130), Vec2(388, 703.5));
     EXPECT_EQ(magicTree::slotAt({262, 183}, window), 0);
     EXPECT_EQ(magicTree::slotAt({378, 241}, window), 1);
     EXPECT_EQ(magicTree::slotAt({320, 124}, window), std::nullopt);
@@ -93,7 +93,7 @@ TEST_F(MagicScreen, MagicsAreLearnedAsTheLevelAllowsAndDraggedIntoSlots) {
 TEST_F(MagicScreen, EveryMagicRisesToItsLastLevelAtItsShownPrice) {
     for (const MAGIC_KIND kind : {ZHUDONG_SCENE, BEIDONG_SCENE}) {
         openWith(kMaxHeroLevel, 1000000, kind);
-        for (int magic = 0; magic < kMagicCount; ++magic) {
+        for (int magic = 0; magic < magicCount(kind); ++magic) {
             for (int level = 1; level < maxMagicLevel(kind, magic); ++level) {
                 const int coins = wallet::coins();
                 tap(at(magic));
@@ -119,7 +119,7 @@ TEST_F(MagicScreen, EveryMagicRisesToItsLastLevelAtItsShownPrice) {
 }
 
 TEST_F(MagicScreen, AnAchievementOfAnUpgradeIsAnnouncedOnTheScreenBuiltAnew) {
-    for (int magic = 0; magic < kMagicCount; ++magic) {
+    for (int magic = 0; magic < kPassiveMagicCount; ++magic) {
         UserDefault::saveIntCf(magicLevelKey(BEIDONG_SCENE, magic), magic == 0 ? 9 : 10);
     }
     UserDefault::saveIntCf(keys::achievementProgress(ACHIEVE_PASSIVE_MASTERED), 10);
@@ -242,7 +242,7 @@ TEST_F(MagicScreen, EveryDescriptionFitsInEveryLanguage) {
         relaunchIn(language);
         for (const MAGIC_KIND kind : {ZHUDONG_SCENE, BEIDONG_SCENE}) {
             openWith(30, 0, kind);
-            for (int magic = 0; magic < kMagicCount; ++magic) {
+            for (int magic = 0; magic < magicCount(kind); ++magic) {
                 tap(at(magic));
                 expectTextsFit();
                 tap(kCancelButton);
