@@ -87,7 +87,8 @@ public:
     void monsterTurn();
     /// The monster's curse and magic if they are due, and then the player's turn.
     void startMagic();
-    /// The monster's magic takes hold of a tile.
+    /// The monster's magic takes hold of a tile: one function for `sendMagicIce`, `sendMagicFire`,
+    /// `sendMagicDu` and `sendMagicXueRuo`.
     void sendMagic(MAGIC_TYPE type, int cell);
 
     /// The handler of every button of the battle; `tag` is that of the pressed item (the sender).

@@ -19,6 +19,7 @@ public:
     static bool inForce(int magic);
     static void endMagic(int magic);
 
+    /// Mana now and at most (`getiMagicProgress`, `iMagicTotal`).
     Gauge mana() const { return {iMagicProgress, iMagicTotal}; }
     void setiMagicProgress(int value) { iMagicProgress = std::clamp(value, 0, iMagicTotal); }
     /// The maximum of blood without weakness.
@@ -49,7 +50,10 @@ public:
     int weaknessRounds() const { return iXuruoRound; }
 
     std::array<int, kActiveMagicCount> iJiNengCD{};  ///< rounds until each magic may be cast again
-    std::array<int, kActiveMagicCount> magicRounds{};  ///< rounds left of each timed magic
+    /// Rounds left of each timed magic, by id: `iZhufuRound`, `iShixueRound`, `iKuangnuRound`,
+    /// `iBaonuRound` and `iZhanShenRound` are the entries of blessing, bloodthirst, berserk, fury
+    /// and the war god.
+    std::array<int, kActiveMagicCount> magicRounds{};
 
 private:
     void storeStats() const;
@@ -58,11 +62,14 @@ private:
     void strikeShocking();
     void heroZhenjiDaoAnim();
     void landStrikeAfter(float seconds);
+    /// A dodge; its end (`heroCanyingBack`) dismisses the stand-in and lets the monster's turn go
+    /// on.
     void dodge();
     void animHeroHittedEnd();
     /// Plays the one animation of a skeleton that stands in for him, and returns its length.
     float playStandIn(const char* skeletonFile, bool useSpriteFrames);
-    /// The stand-ins are knights, and leave him one.
+    /// The stand-ins are knights, and leave him one. Ends the shock strike (`heroZhenjiBack`) and
+    /// the dodge.
     void dismissStandIn();
 
     int iMagicProgress = 0;  ///< mana

@@ -3,7 +3,8 @@
 
 #include <optional>
 
-/// The stored hero level, kept within 1 and the highest level.
+/// The stored hero level, kept within 1 and the highest level; the hero in a fight reads it here
+/// (`iHeroLevel`).
 int heroLevel();
 
 /// The experience needed to rise from `level` to the next, from the level's row (`arrLevelHero`)

@@ -40,6 +40,8 @@ struct CastSprite {
     int z;
     int tag = engine::Node::kNoTag;  ///< a looping one is tagged as one half of the aura
     std::optional<FrameEffect> opening{};
+    /// What follows the opening for as long as the magic lasts: it does the work of the opening's
+    /// call-backs `animZhufuBack`, `kuangnuHuoXiaoBack` and `kuangnuHuoBack`.
     std::optional<FrameEffect> loop{};
     float wait = 0;
     float linger = 0;
