@@ -32,12 +32,7 @@ constexpr float kSearSeconds = 0.9f;
 HeroStats addEquip() {
     Equip& parts = *Equip::SharedEquip();
     parts.refreshAll();
-    const EquipBonus bonus = parts.total();
-    return {.blood = bonus.blood,
-            .armour = bonus.armour,
-            .mana = bonus.mana,
-            .attack = bonus.attack,
-            .critical = bonus.critical};
+    return parts.total();
 }
 
 /// What the last fight left. It may lie above the maximum, until a gain brings it back.

@@ -105,9 +105,9 @@ void Equip::refreshAll() {
 }
 
 EquipBonus Equip::total() const {
-    return {.attack = sum(iShoesHit, iJieZhiHit, iWuQiHit),
-            .blood = sum(iHeadBlood, iShoesBlood, iKuiJiaBlood),
+    return {.blood = sum(iHeadBlood, iShoesBlood, iKuiJiaBlood),
             .armour = sum(iHeadHuJia, iKuiJiaHuJia, iWuQiHuJia),
             .mana = sum(iJieZhiMagic, iShoesMagic, iKuiJiaMagic),
+            .attack = sum(iShoesHit, iJieZhiHit, iWuQiHit),
             .critical = fJieZhiBaoji + fHeadBaoji + fWuQiBaoji};
 }

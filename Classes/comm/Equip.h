@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "Classes/battle/rules/CombatRules.h"
 #include "Classes/comm/GameIds.h"
 #include "Classes/comm/Wallet.h"
 
@@ -40,14 +41,8 @@ inline constexpr std::array<std::array<Stat, kStatsPerPart>, kEquipCount> kPartS
 /// Far beyond any real stat; sums of damaged values stop there instead of overflowing.
 inline constexpr int kLargestStat = 1'000'000;
 
-/// What equipment adds to the hero.
-struct EquipBonus {
-    int attack = 0;
-    int blood = 0;
-    int armour = 0;
-    int mana = 0;
-    float critical = 0;  ///< the chance, 0 to 1
-};
+/// What equipment adds to the hero: stats of the kinds that he has himself.
+using EquipBonus = HeroStats;
 
 /// The stats that the part gives at the row's level; the others are 0.
 EquipBonus partBonus(EQUIP_TYPE part, const EquipRow& row);
