@@ -54,6 +54,11 @@ void Store::setFloat(std::string_view key, float value) {
     write(key, value);
 }
 
+void Store::set(std::string_view key, StoredValue value) {
+    const std::scoped_lock lock(mutex_);
+    write(key, value);
+}
+
 int Store::add(std::string_view key, int amount, int initial) {
     const std::scoped_lock lock(mutex_);
     const std::int64_t sum = std::int64_t{find<int>(key).value_or(initial)} + amount;

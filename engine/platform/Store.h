@@ -43,6 +43,8 @@ public:
     void setBool(std::string_view key, bool value);
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);
+    /// A value of whichever type it holds, as a tool or a test has it.
+    void set(std::string_view key, StoredValue value);
 
     /// Adds `amount` in one step, stopping at the limits of int, and returns the new value.
     /// An absent key counts as `initial`.

@@ -44,13 +44,7 @@ void HeadlessGame::step() {
 }
 
 void HeadlessGame::set(const std::string& key, engine::StoredValue value) {
-    if (const bool* flag = std::get_if<bool>(&value)) {
-        store_.setBool(key, *flag);
-    } else if (const int* number = std::get_if<int>(&value)) {
-        store_.setInt(key, *number);
-    } else {
-        store_.setFloat(key, std::get<float>(value));
-    }
+    store_.set(key, value);
     if (!started_) {
         setBeforeStart_.insert_or_assign(key, value);
     }

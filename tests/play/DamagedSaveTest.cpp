@@ -29,16 +29,6 @@ std::vector<StoredValue> wrongValuesFor(const StoredValue& sound) {
     return {!std::get<bool>(sound), INT_MAX};
 }
 
-void put(Store& store, const std::string& key, const StoredValue& value) {
-    if (const int* integer = std::get_if<int>(&value)) {
-        store.setInt(key, *integer);
-    } else if (const float* number = std::get_if<float>(&value)) {
-        store.setFloat(key, *number);
-    } else {
-        store.setBool(key, std::get<bool>(value));
-    }
-}
-
 void visitEveryScreen(Device& device) {
     for (const Screen& screen : everyScreen()) {
         screen.visits.front()(device);
@@ -73,7 +63,7 @@ protected:
             Store store(damaged.saveFolder);
             const Store::Transaction oneSave(store);
             for (const auto& [key, value] : damage) {
-                put(store, key, value);
+                store.set(key, value);
             }
         }
         Device device(damaged);
