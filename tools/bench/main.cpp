@@ -50,17 +50,17 @@ int runBenchmark() {
                floorStart, floor.peakMegabytes);
     fmt::print("{:42}{:>11}{:>11}{:>11}\n", "figure", "measured", "to floor", "at most");
     Table table;
-    table.time("battle frame, drawn: median", play.battleMedianMs, floor.frameMs, 4);
-    table.time("battle frame, drawn: 99th percentile", play.battleSlowMs, floor.frameMs, 10);
+    table.time("battle frame, drawn: median", play.battleMedianMs, floor.frameMs, 2.5);
+    table.time("battle frame, drawn: 99th percentile", play.battleSlowMs, floor.frameMs, 4);
     table.time("battle frame, logic alone: mean", play.battleLogicMs, floor.frameMs, 0.1);
     table.row("draw calls in a battle at rest: most", fmt::format("{}", play.restingDrawCalls), "",
-              "40", play.restingDrawCalls <= 40);
-    table.time("launch to the drawn title", percentile(launches, 0.5), floorStart, 4);
-    table.time("longest frame while a fight loads", play.fightLoadMs, floor.frameMs, 250);
-    table.time("longest frame at any other screen switch", play.screenSwitchMs, floor.frameMs, 100);
+              "27", play.restingDrawCalls <= 27);
+    table.time("launch to the drawn title", percentile(launches, 0.5), floorStart, 1.5);
+    table.time("longest frame while a fight loads", play.fightLoadMs, floor.frameMs, 15);
+    table.time("longest frame at any other screen switch", play.screenSwitchMs, floor.frameMs, 10);
     const double extra = play.peakMegabytes - floor.peakMegabytes;
     table.row("peak memory", fmt::format("{:.0f} MB", play.peakMegabytes),
-              fmt::format("{:+.0f} MB", extra), "+100 MB", extra <= 100);
+              fmt::format("{:+.0f} MB", extra), "+35 MB", extra <= 35);
     std::fflush(stdout);
 
     const RecreationFigures recreation = inFreshProcess(measureRecreation);
