@@ -326,7 +326,7 @@ Renderer::Batch& Renderer::batchFor(const Ref<Texture>& texture, bool copies, co
         }
     }
     if (batchCount_ == batches_.size()) {
-        batches_.emplace_back().vertices.reserve(kQuadsPerBatch * kCornersPerQuad);
+        batches_.emplace_back();  // Most batches are small, and each keeps what it grew to.
     }
     Batch& batch = batches_[batchCount_++];
     batch.texture = texture;
