@@ -19,6 +19,7 @@
 #include "Classes/comm/Widgets.h"
 #include "engine/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Backdrop.h"
 
 using namespace engine;
 
@@ -81,15 +82,28 @@ Node* addLandscape(Node& battle, int level) {
     return landscape;
 }
 
-Node* addEmptyBoard(Node& battle) {
-    addPanel(battle, "bg_game.png", kBoardGroundCentre, {windowSize().x, kStageFloor}, {},
+/// The ground and its empty sockets go into the backdrop; the tiles have a node of their own.
+Node* addEmptyBoard(Node& battle, Node& backdrop) {
+    addPanel(backdrop, "bg_game.png", kBoardGroundCentre, {windowSize().x, kStageFloor}, {},
              depth::kBoardGround, TAG_GAME_BOARD_BG)
         ->setAnchor({0, 0});
-    Node* tiles = battle.add(make<SpriteBatch>("gameNode.png"), depth::kBoard, TAG_BOARD);
+    Node* sockets = backdrop.add(make<SpriteBatch>("gameNode.png"), depth::kBoard);
     for (int cell = 0; cell < board::kCellCount; ++cell) {
-        addSprite(*tiles, "bg_ele.png", board::socketCorner(cell))->setAnchor({0, 0});
+        addSprite(*sockets, "bg_ele.png", board::socketCorner(cell))->setAnchor({0, 0});
     }
-    return tiles;
+    return battle.add(make<SpriteBatch>("gameNode.png"), depth::kBoard, TAG_BOARD);
+}
+
+/// The landscape, the ground and the sockets never move under the board (but for a shake), so
+/// they are drawn once into one picture. The fighters stand between the landscape and the ground,
+/// so the picture is copied in two parts, split where the ground begins.
+Backdrop* addBackdrop(Node& battle) {
+    Backdrop* backdrop = battle.add(make<Backdrop>(), depth::kLandscape);
+    const Vec2 window = windowSize();
+    battle.add(backdrop->part({0, kStageFloor, window.x, window.y - kStageFloor}),
+               depth::kLandscape);
+    battle.add(backdrop->part({0, 0, window.x, kStageFloor}), depth::kBoardGround);
+    return backdrop;
 }
 
 }  // namespace
@@ -143,8 +157,9 @@ void GameScene::lodingRES() {
 }
 
 void GameScene::initProgressAndBg() {
-    spBg = addLandscape(*this, fight_.iLevel);
-    board_ = addEmptyBoard(*this);
+    Backdrop* backdrop = addBackdrop(*this);
+    spBg = addLandscape(*backdrop, fight_.iLevel);
+    board_ = addEmptyBoard(*this, *backdrop);
 
     iBossNum = setup_.monsterCount;
     boss_ = std::make_unique<Boss>(*this, setup_.monster);

@@ -121,6 +121,28 @@ Vec2 texelOf(const Frame& frame, Vec2 point) {
                                                 : Vec2{inside.x, frame.trimmed.height - inside.y});
 }
 
+/// The smallest upright rectangle around both; an empty one counts for nothing.
+Rect around(const Rect& a, const Rect& b) {
+    if (a.isEmpty()) {
+        return b;
+    }
+    if (b.isEmpty()) {
+        return a;
+    }
+    const Vec2 low = glm::min(a.origin(), b.origin());
+    const Vec2 high = glm::max(a.origin() + a.size(), b.origin() + b.size());
+    return Rect::at(low, high - low);
+}
+
+bool isUpright(const Transform& transform) {
+    return transform[0][1] == 0 && transform[1][0] == 0;
+}
+
+bool encloses(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.top() <= outer.top();
+}
+
 }  // namespace
 
 Renderer::Renderer() {
@@ -129,7 +151,6 @@ Renderer::Renderer() {
     std::ranges::fill(white.bytes, kOpaque);
     white_ = make<Texture>(1, 1, PixelFormat::RGBA8888);
     white_->write(0, 0, white);
-    batch_.reserve(kQuadsPerBatch * kCornersPerQuad);
 }
 
 Renderer::~Renderer() {
@@ -160,6 +181,7 @@ void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {
     designSize_ = designSize;
     clips_.assign(1, Rect::at({0, 0}, designSize));
     drawCalls_ = 0;
+    drawnBox_ = {};
 
     // The context belongs to the host, so nothing is assumed of its state.
     glDisable(GL_SCISSOR_TEST);
@@ -183,8 +205,10 @@ void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {
 }
 
 int Renderer::endFrame() {
-    flush();
-    batchTexture_ = nullptr;
+    drawBatches();
+    for (Batch& batch : batches_) {
+        batch.texture = nullptr;  // so that a texture may go with the sprites that showed it
+    }
     return drawCalls_;
 }
 
@@ -211,69 +235,258 @@ void Renderer::drawTexels(const Ref<Texture>& texture, const Rect& texels, const
 }
 
 void Renderer::fill(const Rect& target, const Transform& toWindow, const Paint& paint) {
+    const bool darkens = paint.colour == kBlack && !paint.additive && isUpright(toWindow);
+    if (darkens &&
+        darkenWaiting(intersection(apply(toWindow, target), clips_.back()), paint.opacity)) {
+        return;
+    }
     drawTexels(white_, {0, 0, 1, 1}, target, toWindow, paint);
+}
+
+void Renderer::beginTarget(RenderTarget& target) {
+    drawBatches();
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    outside_ = Outside{.viewport = viewport_,
+                       .clips = std::exchange(clips_, {Rect::at({0, 0}, designSize_)}),
+                       .drawnBox = std::exchange(drawnBox_, {}),
+                       .framebuffer = framebuffer};
+    viewport_ = Rect::at({0, 0}, target.size());
+    target.bind();
+    applyClip();
+    glViewport(0, 0, static_cast<GLsizei>(viewport_.width), static_cast<GLsizei>(viewport_.height));
+    glClear(GL_COLOR_BUFFER_BIT);
+    target.drawn_ = true;
+}
+
+void Renderer::endTarget() {
+    drawBatches();
+    viewport_ = outside_->viewport;
+    clips_ = std::move(outside_->clips);
+    drawnBox_ = outside_->drawnBox;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outside_->framebuffer));
+    outside_.reset();
+    glViewport(static_cast<GLint>(viewport_.x), static_cast<GLint>(viewport_.y),
+               static_cast<GLsizei>(viewport_.width), static_cast<GLsizei>(viewport_.height));
+    applyClip();
+}
+
+void Renderer::copy(const RenderTarget& target, const Rect& part) {
+    // A target's rows count upward from its lower left, as the window's do.
+    const float toPixels = pixelsPerPoint();
+    const Rect texels = Rect::at(part.origin() * toPixels, part.size() * toPixels);
+    const Corners corners{part.origin(), Vec2{part.right(), part.y}, Vec2{part.x, part.top()},
+                          Vec2{part.right(), part.top()}};
+    const Corners rising{texels.origin(), Vec2{texels.right(), texels.y},
+                         Vec2{texels.x, texels.top()}, Vec2{texels.right(), texels.top()}};
+    addCorners(target.texture(), corners, rising, {}, true);
 }
 
 void Renderer::addQuad(const Ref<Texture>& texture, const Corners& texels, const Rect& target,
                        const Transform& toWindow, const Paint& paint) {
-    const Rect box = apply(toWindow, target);
-    if (paint.opacity <= 0 || intersection(box, clips_.back()).isEmpty()) {
-        return;
-    }
     const Corners corners{apply(toWindow, target.origin()),
                           apply(toWindow, Vec2{target.right(), target.y}),
                           apply(toWindow, Vec2{target.x, target.top()}),
                           apply(toWindow, Vec2{target.right(), target.top()})};
-    const bool copies = box.width * box.height >= kLeastCopiedArea && liesOnPixels(corners, texels);
-    if (texture != batchTexture_ || copies != batchCopies_ ||
-        batch_.size() == kQuadsPerBatch * kCornersPerQuad) {
-        flush();
-        batchTexture_ = texture;
-        batchCopies_ = copies;
+    addCorners(texture, corners, texels, paint);
+}
+
+void Renderer::addCorners(const Ref<Texture>& texture, const Corners& corners,
+                          const Corners& texels, const Paint& paint, bool rising) {
+    const Vec2 low = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
+    const Vec2 high = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+    const Rect box = Rect::at(low, high - low);
+    if (paint.opacity <= 0 || intersection(box, clips_.back()).isEmpty()) {
+        return;
     }
-    batchBlends_ |= !texture->isOpaque() || paint.opacity < kOpaque || paint.additive;
+    const bool copies =
+        box.width * box.height >= kLeastCopiedArea && liesOnPixels(corners, texels, rising);
+    Batch& batch = batchFor(texture, copies, box);
+    batch.blends |= !texture->isOpaque() || paint.opacity < kOpaque || paint.additive;
+    batch.box = around(batch.box, box);
+    waitingBox_ = around(waitingBox_, box);
 
     const auto colour = vertexColour(paint);
     for (std::size_t i = 0; i < kCornersPerQuad; ++i) {
-        batch_.push_back({corners[i], texels[i] / texture->size(), colour});
+        batch.vertices.push_back({corners[i], texels[i] / texture->size(), colour});
     }
 }
 
-bool Renderer::liesOnPixels(const Corners& corners, const Corners& texels) const {
-    // Texels count downward. A plain copy shifts every corner alike, and by whole pixels.
+Renderer::Batch& Renderer::batchFor(const Ref<Texture>& texture, bool copies, const Rect& box) {
+    // A quad may join an earlier batch of its texture when it covers nothing drawn since: drawn
+    // sooner, it changes no pixel that those draw.
+    for (std::size_t i = batchCount_; i-- > 0;) {
+        Batch& batch = batches_[i];
+        if (batch.texture == texture && batch.copies == copies &&
+            batch.vertices.size() < kQuadsPerBatch * kCornersPerQuad) {
+            return batch;
+        }
+        if (!intersection(batch.box, box).isEmpty()) {
+            break;
+        }
+    }
+    if (batchCount_ == batches_.size()) {
+        batches_.emplace_back();  // Most batches are small, and each keeps what it grew to.
+    }
+    Batch& batch = batches_[batchCount_++];
+    batch.texture = texture;
+    batch.copies = copies;
+    batch.blends = false;
+    batch.box = {};
+    batch.vertices.clear();
+    return batch;
+}
+
+bool Renderer::liesOnPixels(const Corners& corners, const Corners& texels, bool rising) const {
+    // Texels count downward, unless they rise. A plain copy shifts every corner alike, and by
+    // whole pixels.
+    const Vec2 direction{-1, rising ? -1 : 1};
     const auto shift = [&](std::size_t corner) {
-        return corners[corner] * pixelsPerPoint() + texels[corner] * Vec2{-1, 1};
+        return corners[corner] * pixelsPerPoint() + texels[corner] * direction;
     };
     const Vec2 whole = glm::round(shift(0));
     return shift(0) == whole && shift(1) == whole && shift(2) == whole;
 }
 
-void Renderer::flush() {
-    if (batch_.empty()) {
+void Renderer::drawBatches() {
+    for (std::size_t i = 0; i < batchCount_; ++i) {
+        const Batch& batch = batches_[i];
+        batch.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        glBindTexture(GL_TEXTURE_2D, batch.texture->handle());
+        for (const GLenum direction : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+            glTexParameteri(GL_TEXTURE_2D, direction, batch.copies ? GL_NEAREST : GL_LINEAR);
+        }
+        // Cutting by a darkening may have made more quads than one call can take.
+        const std::span vertices(batch.vertices);
+        constexpr std::size_t kLargest = kQuadsPerBatch * kCornersPerQuad;
+        for (std::size_t first = 0; first < vertices.size(); first += kLargest) {
+            const auto part = vertices.subspan(first, std::min(kLargest, vertices.size() - first));
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(part.size_bytes()), part.data(),
+                         GL_STREAM_DRAW);
+            const std::size_t indexCount = part.size() / kCornersPerQuad * kQuadIndexes.size();
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT,
+                           nullptr);
+            ++drawCalls_;
+        }
+    }
+    batchCount_ = 0;
+    drawnBox_ = around(drawnBox_, waitingBox_);
+    waitingBox_ = {};
+}
+
+bool Renderer::darkenWaiting(const Rect& box, int opacity) {
+    // Holes would let the fill darken less than the quads under it.
+    if (box.isEmpty() || holeLevels_ > 0 || !intersection(drawnBox_, box).isEmpty()) {
+        return false;
+    }
+    const auto boxOf = [](const Vertex* quad) {
+        Vec2 low = quad[0].position;
+        Vec2 high = low;
+        for (std::size_t i = 1; i < kCornersPerQuad; ++i) {
+            low = glm::min(low, quad[i].position);
+            high = glm::max(high, quad[i].position);
+        }
+        return Rect::at(low, high - low);
+    };
+    // An upright quad whose edges run along its texels can be cut where the box's edges cross it.
+    const auto isUprightQuad = [](const Vertex* quad) {
+        return quad[0].position.y == quad[1].position.y &&
+               quad[2].position.y == quad[3].position.y &&
+               quad[0].position.x == quad[2].position.x && quad[1].position.x == quad[3].position.x;
+    };
+    bool cuts = false;
+    for (std::size_t b = 0; b < batchCount_; ++b) {
+        const std::vector<Vertex>& vertices = batches_[b].vertices;
+        for (std::size_t q = 0; q < vertices.size(); q += kCornersPerQuad) {
+            const Rect quad = boxOf(&vertices[q]);
+            const bool crosses = !encloses(box, quad) && !intersection(box, quad).isEmpty();
+            if (crosses && !isUprightQuad(&vertices[q])) {
+                return false;
+            }
+            cuts |= crosses;
+        }
+    }
+
+    const int kept = kOpaque - opacity;
+    const auto darken = [kept](Vertex& vertex) { darkenColour(vertex, kept); };
+    for (std::size_t b = 0; b < batchCount_; ++b) {
+        std::vector<Vertex>& vertices = batches_[b].vertices;
+        if (!cuts) {
+            for (std::size_t q = 0; q < vertices.size(); q += kCornersPerQuad) {
+                if (!intersection(box, boxOf(&vertices[q])).isEmpty()) {
+                    std::for_each_n(&vertices[q], kCornersPerQuad, darken);
+                }
+            }
+            continue;
+        }
+        std::vector<Vertex> pieces;
+        pieces.reserve(vertices.size());
+        for (std::size_t q = 0; q < vertices.size(); q += kCornersPerQuad) {
+            cutQuad(&vertices[q], box, kept, pieces);
+        }
+        vertices = std::move(pieces);
+    }
+    return true;
+}
+
+void Renderer::darkenColour(Vertex& vertex, int kept) {
+    for (std::size_t channel = 0; channel < 3; ++channel) {
+        vertex.colour[channel] = (vertex.colour[channel] * kept + kOpaque / 2) / kOpaque;
+    }
+}
+
+void Renderer::cutQuad(const Vertex* quad, const Rect& box, int kept, std::vector<Vertex>& pieces) {
+    const Vec2 origin = quad[0].position;
+    const Vec2 extent{quad[1].position.x - origin.x, quad[2].position.y - origin.y};
+    const Vec2 low = glm::min(origin, origin + extent);
+    const Vec2 high = glm::max(origin, origin + extent);
+    const Rect whole = Rect::at(low, high - low);
+    const Rect inside = intersection(box, whole);
+    if (inside.isEmpty() || encloses(box, whole)) {
+        for (std::size_t i = 0; i < kCornersPerQuad; ++i) {
+            pieces.push_back(quad[i]);
+            if (!inside.isEmpty()) {
+                darkenColour(pieces.back(), kept);
+            }
+        }
         return;
     }
-    batchBlends_ ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-    glBindTexture(GL_TEXTURE_2D, batchTexture_->handle());
-    for (const GLenum direction : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-        glTexParameteri(GL_TEXTURE_2D, direction, batchCopies_ ? GL_NEAREST : GL_LINEAR);
-    }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(batch_).size_bytes()),
-                 batch_.data(), GL_STREAM_DRAW);
-    const std::size_t indexCount = batch_.size() / kCornersPerQuad * kQuadIndexes.size();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, nullptr);
-    ++drawCalls_;
-    batch_.clear();
-    batchBlends_ = false;
+    // Texels run evenly along each edge of an upright quad.
+    const auto at = [&](Vec2 point) {
+        const Vec2 along = (point - origin) / extent;
+        return Vertex{point,
+                      quad[0].texel + along.x * (quad[1].texel - quad[0].texel) +
+                          along.y * (quad[2].texel - quad[0].texel),
+                      quad[0].colour};
+    };
+    const auto add = [&](const Rect& piece, bool darkened) {
+        if (piece.isEmpty()) {
+            return;
+        }
+        for (const Vec2& corner : {piece.origin(), Vec2{piece.right(), piece.y},
+                                   Vec2{piece.x, piece.top()}, Vec2{piece.right(), piece.top()}}) {
+            Vertex vertex = at(corner);
+            if (darkened) {
+                darkenColour(vertex, kept);
+            }
+            pieces.push_back(vertex);
+        }
+    };
+    add({whole.x, whole.y, whole.width, inside.y - whole.y}, false);
+    add({whole.x, inside.top(), whole.width, whole.top() - inside.top()}, false);
+    add({whole.x, inside.y, inside.x - whole.x, inside.height}, false);
+    add({inside.right(), inside.y, whole.right() - inside.right(), inside.height}, false);
+    add(inside, true);
 }
 
 void Renderer::pushClip(const Rect& windowRect) {
-    flush();
+    drawBatches();
     clips_.push_back(intersection(clips_.back(), windowRect));
     applyClip();
 }
 
 void Renderer::popClip() {
-    flush();
+    drawBatches();
     clips_.pop_back();
     applyClip();
 }
@@ -293,7 +506,7 @@ void Renderer::applyClip() const {
 }
 
 void Renderer::pushHoles(std::span<const PlacedRect> holes) {
-    flush();
+    drawBatches();
     const GLuint bit = 1U << holeLevels_++;
     glEnable(GL_STENCIL_TEST);
     glStencilMask(bit);
@@ -305,12 +518,12 @@ void Renderer::pushHoles(std::span<const PlacedRect> holes) {
     for (const PlacedRect& hole : holes) {
         fill(hole.rect, hole.toWindow, {});
     }
-    flush();
+    drawBatches();
     applyHoles();
 }
 
 void Renderer::popHoles() {
-    flush();
+    drawBatches();
     --holeLevels_;
     applyHoles();
 }

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/graphics/GpuResource.h"
+#include "engine/graphics/RenderTarget.h"
 #include "engine/graphics/Texture.h"
 
 namespace engine {
@@ -44,7 +46,17 @@ public:
     /// Draws the part `texels` of a texture, measured from its upper left, over `target`.
     void drawTexels(const Ref<Texture>& texture, const Rect& texels, const Rect& target,
                     const Transform& toWindow, const Paint& paint);
+    /// A black fill darkens what is under it. Where it can, that is done by darkening the colours
+    /// of what was drawn there, which looks the same and costs no blending of its pixels.
     void fill(const Rect& target, const Transform& toWindow, const Paint& paint);
+
+    /// Draws into the target from here to `endTarget`, as into the window, on a clear black
+    /// picture. The target has the window's pixels.
+    void beginTarget(RenderTarget& target);
+    void endTarget();
+    /// Copies a part of a target, given in the window's design points, to the same place.
+    void copy(const RenderTarget& target, const Rect& part);
+    Vec2 viewportSize() const { return viewport_.size(); }
 
     /// Confines drawing to a rectangle of the window, within any earlier one, until the pop.
     void pushClip(const Rect& windowRect);
@@ -61,14 +73,44 @@ private:
     };
     /// Lower left, lower right, upper left, upper right.
     using Corners = std::array<Vec2, 4>;
+    /// The quads that share a texture, waiting to be drawn in one call.
+    struct Batch {
+        Ref<Texture> texture;
+        bool blends = false;
+        bool copies = false;
+        /// Around its quads, in design points.
+        Rect box;
+        std::vector<Vertex> vertices;
+    };
+    /// What a target's drawing sets aside of the window's.
+    struct Outside {
+        Rect viewport;
+        std::vector<Rect> clips;
+        Rect drawnBox;
+        int framebuffer = 0;
+    };
 
     void remake() override;
     void buildObjects();
     void addQuad(const Ref<Texture>& texture, const Corners& texels, const Rect& target,
                  const Transform& toWindow, const Paint& paint);
-    /// Whether each texel of the quad falls on exactly one pixel.
-    bool liesOnPixels(const Corners& corners, const Corners& texels) const;
-    void flush();
+    void addCorners(const Ref<Texture>& texture, const Corners& corners, const Corners& texels,
+                    const Paint& paint, bool rising = false);
+    /// The batch that a quad of the texture joins: the last one, or an earlier one of the same
+    /// texture when nothing drawn after that one lies under the quad; else a new one.
+    Batch& batchFor(const Ref<Texture>& texture, bool copies, const Rect& box);
+    /// Whether each texel of the quad falls on exactly one pixel; `rising` when the texels count
+    /// upward, as in a target.
+    bool liesOnPixels(const Corners& corners, const Corners& texels, bool rising = false) const;
+    /// Draws every waiting batch.
+    void drawBatches();
+    /// Darkens the colours of the waiting quads inside a rectangle of the window, as a black fill
+    /// of the opacity over them would. False, changing nothing, when something drawn already
+    /// lies there, or a quad that crosses its edge is turned.
+    bool darkenWaiting(const Rect& box, int opacity);
+    static void darkenColour(Vertex& vertex, int kept);
+    /// Adds an upright quad to the pieces, cut where the box's edges cross it, and darkened inside.
+    static void cutQuad(const Vertex* quad, const Rect& box, int kept, std::vector<Vertex>& pieces);
     void applyClip() const;
     void applyHoles() const;
 
@@ -84,10 +126,14 @@ private:
     /// Each level of holes has one bit of the stencil buffer.
     unsigned holeLevels_ = 0;
 
-    std::vector<Vertex> batch_;
-    Ref<Texture> batchTexture_;
-    bool batchBlends_ = false;
-    bool batchCopies_ = false;
+    /// Of the frame or the target, waiting; those from `batchCount_` on are kept for their memory.
+    std::vector<Batch> batches_;
+    std::size_t batchCount_ = 0;
+    /// Around everything drawn so far in the window, and around what waits.
+    Rect drawnBox_;
+    Rect waitingBox_;
+    /// Set while a target is drawn.
+    std::optional<Outside> outside_;
     int drawCalls_ = 0;
 };
 

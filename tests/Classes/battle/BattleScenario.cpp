@@ -132,6 +132,6 @@ void BattleScenario::expectBoardAtRest() {
         ASSERT_EQ(tile.hasMark(), tile.countdown() > 0) << cell;
         overlays += tile.iLockNum > 0 || tile.iCurseNum > 0;
     }
-    // Beside the tiles and their sockets: no stray glow, arrow, lock or curse.
-    ASSERT_EQ(std::ssize(nodes), 2 * board::kCellCount + overlays);
+    // Beside the tiles: no stray glow, arrow, lock or curse.
+    ASSERT_EQ(std::ssize(nodes), board::kCellCount + overlays);
 }

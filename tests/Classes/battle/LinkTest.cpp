@@ -5,6 +5,7 @@
 #include "Classes/battle/rules/BoardGeometry.h"
 #include "Classes/comm/Achievements.h"
 #include "Classes/comm/JiNeng.h"
+#include "Classes/comm/SucItem.h"
 #include "engine/text/Label.h"
 #include "tests/Classes/battle/BattleScenario.h"
 
@@ -308,7 +309,14 @@ TEST_F(Links, ABusyBattleAtRestIsCheapToDraw) {
     battle().tileAt(21).curse();
     tap(byTag(TAG_ITEM_DRAWER));
     stepSeconds(3);
-    EXPECT_LE(game().draw(), 40);
+    game().draw();  // draws what keeps still once
+    EXPECT_LE(game().draw(), 27);
+
+    // An achievement's banner over it all, once it has slid in.
+    battle().add(SucItem::create(ACHIEVE_FIRST_WIN), SucItem::kZ);
+    stepSeconds(1);
+    ASSERT_TRUE(battle().isWaiting());
+    EXPECT_LE(game().draw(), 27);
 }
 
 }  // namespace

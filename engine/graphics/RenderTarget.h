@@ -1,0 +1,34 @@
+/// A picture that the renderer draws into, as it draws into the window.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/graphics/GpuResource.h"
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+
+/// A texture of full colour and alpha with a framebuffer around it. Its pixels are lost with the
+/// GL context: whoever draws it asks `isDrawn` before each use, and draws it again when it is not.
+class RenderTarget : public Object, private GpuResource {
+public:
+    RenderTarget(int width, int height);
+    ~RenderTarget() override;
+
+    const Ref<Texture>& texture() const { return texture_; }
+    Vec2 size() const { return texture_->size(); }
+    /// False until it has been drawn, and again on a new GL context.
+    bool isDrawn() const { return drawn_; }
+
+private:
+    friend class Renderer;
+
+    void remake() override;
+    /// Binds the framebuffer, made first when there is none in this context.
+    void bind();
+
+    Ref<Texture> texture_;
+    unsigned framebuffer_ = 0;
+    bool drawn_ = false;
+};
+
+}  // namespace engine
