@@ -11,6 +11,7 @@
 #include "engine/platform/Http.h"
 #include "engine/scene/InputDispatcher.h"
 #include "engine/scene/Stage.h"
+#include "engine/text/Font.h"
 
 namespace engine {
 namespace {
@@ -65,10 +66,12 @@ void Director::launch(std::unique_ptr<Application> application) {
 
 void Director::resize(int width, int height) {
     surfaceSize_ = {width, height};
+    assets_->fonts().setPixelsPerPoint(viewport().width / designSize_.x);
 }
 
 void Director::setDesignSize(Vec2 size) {
     designSize_ = size;
+    assets_->fonts().setPixelsPerPoint(viewport().width / designSize_.x);
 }
 
 Rect Director::viewport() const {
@@ -100,6 +103,7 @@ void Director::step(float seconds) {
 }
 
 int Director::draw() {
+    assets_->fonts().uploadGlyphs();
     renderer_->beginFrame(viewport(), designSize_);
     stage_->draw(*renderer_);
     return renderer_->endFrame();
@@ -111,6 +115,10 @@ void Director::recreateGraphics() {
 
 bool Director::drawsInCurrentContext() const {
     return renderer_->isInCurrentContext();
+}
+
+int Director::uploadsWhileDrawing() const {
+    return renderer_->uploadsBetweenDraws();
 }
 
 bool Director::takesInput() const {

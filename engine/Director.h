@@ -52,6 +52,8 @@ public:
     void recreateGraphics();
     /// False when the current GL context is not the one that the game has drawn with.
     bool drawsInCurrentContext() const;
+    /// How many texture uploads the last `draw` made between its draw calls; none, normally.
+    int uploadsWhileDrawing() const;
 
     /// The design point under a surface pixel, which counts from the upper left.
     Vec2 toDesignPoint(Vec2 pixel) const;

@@ -185,6 +185,8 @@ void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {
 int Renderer::endFrame() {
     flush();
     batchTexture_ = nullptr;
+    uploadsBetweenDraws_ =
+        drawCalls_ > 0 ? static_cast<int>(Texture::uploadCount() - uploadsBeforeDrawing_) : 0;
     return drawCalls_;
 }
 
@@ -260,6 +262,9 @@ void Renderer::flush() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(batch_).size_bytes()),
                  batch_.data(), GL_STREAM_DRAW);
     const std::size_t indexCount = batch_.size() / kCornersPerQuad * kQuadIndexes.size();
+    if (drawCalls_ == 0) {
+        uploadsBeforeDrawing_ = Texture::uploadCount();
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls_;
     batch_.clear();

@@ -34,6 +34,9 @@ public:
     void beginFrame(const Rect& viewport, Vec2 designSize);
     /// Returns the number of draw calls that the frame took.
     int endFrame();
+    /// How many times a texture was given pixels between the last frame's first and last draw
+    /// call, which makes the rasteriser finish what it had before going on.
+    int uploadsBetweenDraws() const { return uploadsBetweenDraws_; }
     float pixelsPerPoint() const { return viewport_.width / designSize_.x; }
     /// Whether the current GL context holds the renderer's objects; false in a new one.
     bool isInCurrentContext() const;
@@ -89,6 +92,8 @@ private:
     bool batchBlends_ = false;
     bool batchCopies_ = false;
     int drawCalls_ = 0;
+    std::uint64_t uploadsBeforeDrawing_ = 0;
+    int uploadsBetweenDraws_ = 0;
 };
 
 }  // namespace engine

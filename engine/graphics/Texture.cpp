@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <vector>
 
 #include "engine/files/Image.h"
@@ -38,6 +39,14 @@ std::uint16_t pack565(unsigned r, unsigned g, unsigned b, unsigned /*a*/, unsign
            premultiplied<31>(b, cover);
 }
 
+/// Only the red channel counts: the pictures of this format are white or grey.
+std::array<std::uint8_t, 2> pack88(unsigned r, unsigned /*g*/, unsigned /*b*/, unsigned a,
+                                   unsigned cover) {
+    return {static_cast<std::uint8_t>(premultiplied<255>(r, cover)), static_cast<std::uint8_t>(a)};
+}
+
+std::atomic<std::uint64_t> uploads = 0;
+
 template <auto Pack>
 auto packed(const Image& image) {
     std::vector<decltype(Pack(0, 0, 0, 0, 0))> pixels(image.bytes.size() / Image::kChannels);
@@ -67,6 +76,7 @@ std::pair<GLenum, GLenum> layoutOf(PixelFormat format) {
     switch (format) {
         case PixelFormat::RGBA4444: return {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4};
         case PixelFormat::RGB565: return {GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
+        case PixelFormat::LA88: return {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE};
         case PixelFormat::RGBA8888: break;
     }
     return {GL_RGBA, GL_UNSIGNED_BYTE};
@@ -88,6 +98,10 @@ GLuint allocate(Vec2 size, PixelFormat format) {
 
 }  // namespace
 
+std::uint64_t Texture::uploadCount() {
+    return uploads;
+}
+
 Texture::Texture(int width, int height, PixelFormat format, Source source)
     : handle_(allocate({width, height}, format)),
       size_(width, height),
@@ -104,6 +118,12 @@ void Texture::write(int x, int y, const Image& image) {
         keep(x, y, image);
     }
     upload(x, y, image);
+}
+
+void Texture::writePixels(int x, int y, int width, std::span<const std::uint8_t> pixels) {
+    opaque_ = opaque_ && format_ == PixelFormat::RGB565;
+    const auto rowBytes = static_cast<std::size_t>(width * bytesPerPixel(format_));
+    send(x, y, width, static_cast<int>(pixels.size() / rowBytes), pixels.data());
 }
 
 void Texture::remake() {
@@ -134,18 +154,23 @@ void Texture::keep(int x, int y, const Image& image) {
 }
 
 void Texture::upload(int x, int y, const Image& image) {
-    glBindTexture(GL_TEXTURE_2D, handle_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
     const auto upload = [&](const auto& pixels) {
-        const auto [channels, type] = layoutOf(format_);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, channels, type,
-                        pixels.data());
+        send(x, y, image.width, image.height, pixels.data());
     };
     switch (format_) {
         case PixelFormat::RGBA8888: return upload(packed<pack8888>(image));
         case PixelFormat::RGBA4444: return upload(packed<pack4444>(image));
         case PixelFormat::RGB565: return upload(packed<pack565>(image));
+        case PixelFormat::LA88: return upload(packed<pack88>(image));
     }
+}
+
+void Texture::send(int x, int y, int width, int height, const void* pixels) {
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    const auto [channels, type] = layoutOf(format_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, channels, type, pixels);
+    ++uploads;
 }
 
 }  // namespace engine
