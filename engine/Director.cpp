@@ -63,6 +63,7 @@ Director::~Director() {
     }
     scheduler_->releaseRemoved();
     application_.reset();
+    assets_->dropPrefetches();
     // Its workers read files through the services, so they stop while the director still lives.
     loader_.reset();
     livingDirector = nullptr;
@@ -125,6 +126,10 @@ void Director::recreateGraphics() {
 
 bool Director::drawsInCurrentContext() const {
     return renderer_->isInCurrentContext();
+}
+
+void Director::readyShaders() {
+    renderer_->readyShaders(viewport(), designSize_);
 }
 
 int Director::uploadsWhileDrawing() const {

@@ -149,6 +149,33 @@ void Renderer::buildObjects() {
     glGenBuffers(1, &vertexBuffer_);
 }
 
+void Renderer::readyShaders(const Rect& viewport, Vec2 designSize) {
+    // Each format as it is drawn most: whole screens copied, large backgrounds filtered, sheets
+    // and glyphs blended. Pictures are seldom a power of two wide, which some drivers treat apart;
+    // the glyph atlas is.
+    struct Kind {
+        PixelFormat format;
+        int side;
+        bool copied;
+        bool blended;
+    };
+    constexpr Kind kKinds[] = {{PixelFormat::RGBA8888, 129, true, false},
+                               {PixelFormat::RGB565, 129, false, false},
+                               {PixelFormat::RGBA4444, 129, false, true},
+                               {PixelFormat::LA88, 128, false, true}};
+    beginFrame(viewport, designSize);
+    for (const Kind& kind : kKinds) {
+        const auto texture = make<Texture>(kind.side, kind.side, kind.format);
+        const Rect whole = Rect::at({0, 0}, Vec2(static_cast<float>(kind.side)));
+        // A copy lies on the pixels and is large; anything else is filtered.
+        const Rect target = kind.copied ? Rect::at({0, 0}, whole.size() / pixelsPerPoint())
+                                        : Rect::at({0.5F, 0.5F}, {1, 1});
+        drawTexels(texture, whole, target, Transform{1},
+                   {{}, kind.blended ? kOpaque / 2 : kOpaque});
+    }
+    endFrame();
+}
+
 bool Renderer::isInCurrentContext() const {
     // A new context knows none of these names, unless someone else has made all three kinds.
     return glIsProgram(program_) == GL_TRUE && glIsBuffer(indexBuffer_) == GL_TRUE &&

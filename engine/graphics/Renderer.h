@@ -38,6 +38,9 @@ public:
     /// call, which makes the rasteriser finish what it had before going on.
     int uploadsBetweenDraws() const { return uploadsBetweenDraws_; }
     float pixelsPerPoint() const { return viewport_.width / designSize_.x; }
+    /// Draws one pixel of every format, filtering and blending into the surface, which the next
+    /// frame clears: a driver that compiles its code for each such kind on first use does so now.
+    void readyShaders(const Rect& viewport, Vec2 designSize);
     /// Whether the current GL context holds the renderer's objects; false in a new one.
     bool isInCurrentContext() const;
 
