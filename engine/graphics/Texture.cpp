@@ -175,7 +175,7 @@ void Texture::write(int x, int y, const Image& image) {
 void Texture::writePixels(int x, int y, int width, std::span<const std::uint8_t> pixels) {
     finish();
     opaque_ = opaque_ && format_ == PixelFormat::RGB565;
-    const auto rowBytes = static_cast<std::size_t>(width * bytesPerPixel(format_));
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * bytesPerPixel(format_);
     send(x, y, width, static_cast<int>(pixels.size() / rowBytes), pixels.data());
 }
 
