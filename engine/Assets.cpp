@@ -194,6 +194,30 @@ Assets::Assets() : fonts_(std::make_unique<FontLibrary>()) {}
 
 Assets::~Assets() = default;
 
+void Assets::dropPrefetches() {
+    // In the order of their names, which is the same whatever the workers' timing.
+    for (auto& [file, prefetch] : prefetches_) {
+        if (!prefetch.job.isValid()) {
+            continue;
+        }
+        const bool loaded = propertyLists_.contains(file) || textures_.contains(file);
+        const Decoded decoded = loaded ? std::move(prefetch.job.wait()) : prefetch.job.take();
+        if (!textures_.contains(decoded.texturePath)) {
+            for (const std::string& line : decoded.textureFaults) {
+                writeFault(line);
+            }
+        }
+    }
+    for (auto& [file, list] : prefetchedLists_) {
+        if (list.isValid() && !propertyLists_.contains(file)) {
+            list.take();
+        }
+    }
+    prefetches_.clear();
+    prefetchOrder_.clear();
+    prefetchedLists_.clear();
+}
+
 const PropertyList& Assets::propertyList(std::string_view file) {
     if (const auto cached = propertyLists_.find(file); cached != propertyLists_.end()) {
         return cached->second;

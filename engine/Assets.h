@@ -31,6 +31,7 @@ public:
 
     /// The format of every texture loaded from now on.
     void setPixelFormat(PixelFormat format) { pixelFormat_ = format; }
+    PixelFormat pixelFormat() const { return pixelFormat_; }
     /// The texture of a PNG or ".pvr.ccz" file; null when it cannot be loaded. `premultiplied`
     /// tells that the file's colours are multiplied by their alpha already.
     Ref<Texture> texture(std::string_view file, bool premultiplied = false);
@@ -72,6 +73,10 @@ public:
     static constexpr std::size_t kUploadBytesPerFrame = std::size_t{2} << 20U;
     /// Called by the director at the end of each frame.
     void sendFinishedPictures();
+    /// Waits for the prefetches that nothing took, such as those of a screen that was skipped,
+    /// and reports the faults that they found, so that no damaged file goes unmentioned. Called
+    /// by the director as it ends.
+    void dropPrefetches();
 
 private:
     /// What a worker makes of a picture, or of a sheet and its texture.

@@ -12,6 +12,7 @@
 #include "engine/platform/Http.h"
 #include "engine/scene/InputDispatcher.h"
 #include "engine/scene/Stage.h"
+#include "engine/text/Font.h"
 
 namespace engine {
 namespace {
@@ -62,6 +63,7 @@ Director::~Director() {
     }
     scheduler_->releaseRemoved();
     application_.reset();
+    assets_->dropPrefetches();
     // Its workers read files through the services, so they stop while the director still lives.
     loader_.reset();
     livingDirector = nullptr;
@@ -74,10 +76,12 @@ void Director::launch(std::unique_ptr<Application> application) {
 
 void Director::resize(int width, int height) {
     surfaceSize_ = {width, height};
+    assets_->fonts().setPixelsPerPoint(viewport().width / designSize_.x);
 }
 
 void Director::setDesignSize(Vec2 size) {
     designSize_ = size;
+    assets_->fonts().setPixelsPerPoint(viewport().width / designSize_.x);
 }
 
 Rect Director::viewport() const {
@@ -110,6 +114,7 @@ void Director::step(float seconds) {
 }
 
 int Director::draw() {
+    assets_->fonts().uploadGlyphs();
     renderer_->beginFrame(viewport(), designSize_);
     stage_->draw(*renderer_);
     return renderer_->endFrame();
@@ -121,6 +126,14 @@ void Director::recreateGraphics() {
 
 bool Director::drawsInCurrentContext() const {
     return renderer_->isInCurrentContext();
+}
+
+void Director::readyShaders() {
+    renderer_->readyShaders(viewport(), designSize_);
+}
+
+int Director::uploadsWhileDrawing() const {
+    return renderer_->uploadsBetweenDraws();
 }
 
 bool Director::takesInput() const {

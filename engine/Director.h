@@ -53,6 +53,11 @@ public:
     void recreateGraphics();
     /// False when the current GL context is not the one that the game has drawn with.
     bool drawsInCurrentContext() const;
+    /// Has the GL driver prepare its code for every kind of picture that the game draws, which it
+    /// would otherwise do in the first frames. Best while the loader's workers decode.
+    void readyShaders();
+    /// How many texture uploads the last `draw` made between its draw calls; none, normally.
+    int uploadsWhileDrawing() const;
 
     /// The design point under a surface pixel, which counts from the upper left.
     Vec2 toDesignPoint(Vec2 pixel) const;

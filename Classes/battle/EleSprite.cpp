@@ -34,6 +34,10 @@ void discard(Ref<T>& node) {
 
 }  // namespace
 
+void EleSprite::prepareGlyphs() {
+    prepareNumbers(kCountStyle);
+}
+
 Ref<EleSprite> EleSprite::createSprite(GameScene& scene, ELE_NAME kind, int cell) {
     auto tile = make<EleSprite>(scene, kind);
     scene.boardNode().add(tile, boardDepth::kTile);

@@ -17,6 +17,8 @@ public:
     static engine::Ref<EleSprite> createSprite(GameScene& scene, ELE_NAME kind, int cell);
 
     EleSprite(GameScene& scene, ELE_NAME kind);
+    /// Renders the glyphs of every countdown that a tile may show.
+    static void prepareGlyphs();
 
     /// Makes it the tile of the cell on which it has come to rest.
     void settleIn(int cell);

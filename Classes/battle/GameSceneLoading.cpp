@@ -1,5 +1,6 @@
 /// How a fight comes into being, and what it gives back when it leaves.
 
+#include "Classes/battle/FightGlyphs.h"
 #include "Classes/battle/GameScene.h"
 #include "Classes/battle/hud/ItemDrawer.h"
 #include "Classes/battle/hud/SkillBar.h"
@@ -143,6 +144,7 @@ void GameScene::lodingRES() {
     JiNeng::getJiNeng()->bZhudongOn.fill(false);
     LodingLayer::report(*this, 0.7f);
 
+    prepareFightGlyphs();
     initProgressAndBg();
     initMenu();
     initJiNeng();

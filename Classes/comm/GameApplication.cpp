@@ -3,6 +3,7 @@
 #include "Classes/comm/Equip.h"
 #include "Classes/comm/GameManager.h"
 #include "Classes/comm/JiNeng.h"
+#include "Classes/comm/WCScene.h"
 #include "Classes/comm/spriter/SpriterDataManager.h"
 #include "engine/platform/AudioOutput.h"
 
@@ -24,6 +25,9 @@ GameApplication::~GameApplication() {
 void GameApplication::launched() {
     engine::director().setDesignSize({kDesignWidth, kDesignHeight});
     engine::director().setFrameInterval(kFrameSeconds);
+    // The shaders are readied while the workers decode the first pictures.
+    WCScene::prefetch();
+    engine::director().readyShaders();
     GameManager::sharedGameManager()->runSceneWithID(SCENE_WC);
 }
 

@@ -10,11 +10,14 @@
 #include "Classes/comm/UserDefault.h"
 #include "Classes/comm/Widgets.h"
 #include "Classes/results/WinScene.h"
+#include "Classes/world/MainScene.h"
 #include "engine/Assets.h"
 
 using namespace engine;
 
 namespace {
+
+constexpr const char* kPicture = "welcome1_5.png";
 
 constexpr int kStartingCoins = 200;
 constexpr int kStartingStock = 3;
@@ -106,8 +109,13 @@ Ref<Scene> WCScene::scene() {
     return sceneOf(make<WCScene>());
 }
 
+void WCScene::prefetch() {
+    assets().prefetchTexture(kPicture);
+    MainScene::prefetch();
+}
+
 WCScene::WCScene() {
-    Sprite* picture = add(make<Sprite>(assets().picture("welcome1_5.png")));
+    Sprite* picture = add(make<Sprite>(assets().picture(kPicture)));
     picture->setPosition(windowCentre());
     if (picture->width() > 0 && picture->height() > 0) {
         picture->setScale(windowSize() / picture->size());
@@ -117,6 +125,8 @@ WCScene::WCScene() {
 
 void WCScene::initSystem() {
     SoundManager::sharedSoundManager()->initData();
+    // One save for the whole start: a game killed meanwhile starts as it would have before it.
+    const UserDefault::Transaction oneSave;
     if (isFlagSet(keys::kIsFirst)) {
         setUpFirstRun();
     }

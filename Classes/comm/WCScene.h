@@ -6,6 +6,9 @@
 class WCScene : public engine::Layer {
 public:
     static engine::Ref<engine::Scene> scene();
+    /// Starts decoding this screen's picture and what the title shows first, on the loader's
+    /// workers.
+    static void prefetch();
 
     WCScene();
 

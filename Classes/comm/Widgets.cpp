@@ -5,6 +5,7 @@
 #include "Classes/comm/CommFunc.h"
 #include "engine/Assets.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/text/Font.h"
 
 using namespace engine;
 
@@ -64,6 +65,10 @@ Label* addLabel(Node& parent, std::string_view text, const TextStyle& style, Vec
     Label* label = addAt(parent, make<Label>(text, style.font, style.size), position, z, tag);
     label->setColour(style.colour);
     return label;
+}
+
+void prepareNumbers(const TextStyle& style) {
+    assets().fonts().prepare(style.font, style.size, "0123456789/-");
 }
 
 void wrapLabel(Label& label, float width, int lines, Align align) {

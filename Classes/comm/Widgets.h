@@ -57,6 +57,9 @@ struct TextStyle {
 engine::Label* addLabel(engine::Node& parent, std::string_view text, const TextStyle& style,
                         engine::Vec2 position = {}, int z = 0, int tag = engine::Node::kNoTag);
 
+/// Renders ahead the glyphs of any number, fraction or negative one, in this style.
+void prepareNumbers(const TextStyle& style);
+
 /// Wraps a label in a box `lines` lines high, in which its text is centred vertically.
 void wrapLabel(engine::Label& label, float width, int lines,
                engine::Align align = engine::Align::Left);

@@ -28,6 +28,8 @@ const std::initializer_list<std::string_view> kSheets = {
     "success_scene_img1.plist",  "btn_list.plist",
     "nomenoy_layer_list.plist"};
 
+constexpr std::string_view kBackground = "main_bg";
+
 constexpr int kMenuZ = 1;
 constexpr int kSettingsZ = 4;  // covers the items of the closed drawer
 constexpr int kPrizeZ = 5;
@@ -59,6 +61,13 @@ bool isGiftTaken() {
 
 Ref<Scene> MainScene::scene() {
     return sceneOf(make<MainScene>());
+}
+
+void MainScene::prefetch() {
+    for (const std::string_view sheet : kSheets) {
+        assets().prefetchSheet(sheet);
+    }
+    CommFunc::prefetchLargePicture(CommFunc::getLocalPngName(kBackground));
 }
 
 void MainScene::onEnter() {
@@ -119,7 +128,7 @@ void MainScene::lodingRES() {
 }
 
 void MainScene::addBackground() {
-    Sprite* background = add(CommFunc::getLocalPngSprite("main_bg"));
+    Sprite* background = add(CommFunc::getLocalPngSprite(kBackground));
     background->setAnchor({0.5F, kBackgroundPin});
     background->setPosition(size() * background->anchor());
     add(make<ParticleSystem>("lizi_main.plist"), 0, TAG_MAIN_LIZI)->setPosition({width() / 2, 0});

@@ -27,6 +27,8 @@ enum MAIN_TAG : int {
 class MainScene : public engine::Layer {
 public:
     static engine::Ref<engine::Scene> scene();
+    /// Starts decoding what the screen shows first, so that it comes up sooner.
+    static void prefetch();
 
     /// Shows the starter gift's item, over that of the achievements, until the gift is taken.
     void offerGift();

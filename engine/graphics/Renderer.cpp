@@ -170,6 +170,33 @@ void Renderer::buildObjects() {
     glGenBuffers(1, &vertexBuffer_);
 }
 
+void Renderer::readyShaders(const Rect& viewport, Vec2 designSize) {
+    // Each format as it is drawn most: whole screens copied, large backgrounds filtered, sheets
+    // and glyphs blended. Pictures are seldom a power of two wide, which some drivers treat apart;
+    // the glyph atlas is.
+    struct Kind {
+        PixelFormat format;
+        int side;
+        bool copied;
+        bool blended;
+    };
+    constexpr Kind kKinds[] = {{PixelFormat::RGBA8888, 129, true, false},
+                               {PixelFormat::RGB565, 129, false, false},
+                               {PixelFormat::RGBA4444, 129, false, true},
+                               {PixelFormat::LA88, 128, false, true}};
+    beginFrame(viewport, designSize);
+    for (const Kind& kind : kKinds) {
+        const auto texture = make<Texture>(kind.side, kind.side, kind.format);
+        const Rect whole = Rect::at({0, 0}, Vec2(static_cast<float>(kind.side)));
+        // A copy lies on the pixels and is large; anything else is filtered.
+        const Rect target = kind.copied ? Rect::at({0, 0}, whole.size() / pixelsPerPoint())
+                                        : Rect::at({0.5F, 0.5F}, {1, 1});
+        drawTexels(texture, whole, target, Transform{1},
+                   {{}, kind.blended ? kOpaque / 2 : kOpaque});
+    }
+    endFrame();
+}
+
 bool Renderer::isInCurrentContext() const {
     // A new context knows none of these names, unless someone else has made all three kinds.
     return glIsProgram(program_) == GL_TRUE && glIsBuffer(indexBuffer_) == GL_TRUE &&
@@ -209,6 +236,8 @@ int Renderer::endFrame() {
     for (Batch& batch : batches_) {
         batch.texture = nullptr;  // so that a texture may go with the sprites that showed it
     }
+    uploadsBetweenDraws_ =
+        drawCalls_ > 0 ? static_cast<int>(Texture::uploadCount() - uploadsBeforeDrawing_) : 0;
     return drawCalls_;
 }
 
@@ -364,6 +393,9 @@ void Renderer::drawBatches() {
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(part.size_bytes()), part.data(),
                          GL_STREAM_DRAW);
             const std::size_t indexCount = part.size() / kCornersPerQuad * kQuadIndexes.size();
+            if (drawCalls_ == 0) {
+                uploadsBeforeDrawing_ = Texture::uploadCount();
+            }
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT,
                            nullptr);
             ++drawCalls_;

@@ -36,7 +36,13 @@ public:
     void beginFrame(const Rect& viewport, Vec2 designSize);
     /// Returns the number of draw calls that the frame took.
     int endFrame();
+    /// How many times a texture was given pixels between the last frame's first and last draw
+    /// call, which makes the rasteriser finish what it had before going on.
+    int uploadsBetweenDraws() const { return uploadsBetweenDraws_; }
     float pixelsPerPoint() const { return viewport_.width / designSize_.x; }
+    /// Draws one pixel of every format, filtering and blending into the surface, which the next
+    /// frame clears: a driver that compiles its code for each such kind on first use does so now.
+    void readyShaders(const Rect& viewport, Vec2 designSize);
     /// Whether the current GL context holds the renderer's objects; false in a new one.
     bool isInCurrentContext() const;
 
@@ -135,6 +141,8 @@ private:
     /// Set while a target is drawn.
     std::optional<Outside> outside_;
     int drawCalls_ = 0;
+    std::uint64_t uploadsBeforeDrawing_ = 0;
+    int uploadsBetweenDraws_ = 0;
 };
 
 }  // namespace engine

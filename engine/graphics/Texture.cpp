@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <vector>
 
 #include "engine/files/Image.h"
@@ -38,6 +39,14 @@ std::uint16_t pack565(unsigned r, unsigned g, unsigned b, unsigned /*a*/, unsign
            premultiplied<31>(b, cover);
 }
 
+/// Only the red channel counts: the pictures of this format are white or grey.
+std::array<std::uint8_t, 2> pack88(unsigned r, unsigned /*g*/, unsigned /*b*/, unsigned a,
+                                   unsigned cover) {
+    return {static_cast<std::uint8_t>(premultiplied<255>(r, cover)), static_cast<std::uint8_t>(a)};
+}
+
+std::atomic<std::uint64_t> uploads = 0;
+
 /// Packs `image` into `pixels`, which must be clear and hold as many pixels.
 template <auto Pack, class Pixel>
 void packInto(const Image& image, Pixel* pixels) {
@@ -59,10 +68,6 @@ auto packed(const Image& image) {
     return pixels;
 }
 
-int bytesPerPixel(PixelFormat format) {
-    return format == PixelFormat::RGBA8888 ? 4 : 2;
-}
-
 bool isFullyOpaque(const Image& image) {
     for (std::size_t alpha = 3; alpha < image.bytes.size(); alpha += Image::kChannels) {
         if (image.bytes[alpha] != kOpaque) {
@@ -77,6 +82,7 @@ std::pair<GLenum, GLenum> layoutOf(PixelFormat format) {
     switch (format) {
         case PixelFormat::RGBA4444: return {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4};
         case PixelFormat::RGB565: return {GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
+        case PixelFormat::LA88: return {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE};
         case PixelFormat::RGBA8888: break;
     }
     return {GL_RGBA, GL_UNSIGNED_BYTE};
@@ -99,6 +105,10 @@ GLuint allocate(Vec2 size, PixelFormat format, const void* pixels = nullptr) {
 
 }  // namespace
 
+std::uint64_t Texture::uploadCount() {
+    return uploads;
+}
+
 Texels::Texels(int width, int height, PixelFormat format)
     : width(width),
       height(height),
@@ -120,6 +130,8 @@ void Texels::write(int top, const Image& strip) {
             return packInto<pack4444>(strip, reinterpret_cast<std::uint16_t*>(start));
         case PixelFormat::RGB565:
             return packInto<pack565>(strip, reinterpret_cast<std::uint16_t*>(start));
+        case PixelFormat::LA88:
+            return packInto<pack88>(strip, reinterpret_cast<std::array<std::uint8_t, 2>*>(start));
     }
 }
 
@@ -141,6 +153,7 @@ std::size_t Texture::finish() const {
         return 0;
     }
     handle_ = allocate(size_, format_, pending_->bytes.data());
+    ++uploads;
     const std::size_t bytes = pending_->bytes.size();
     pending_.reset();
     return bytes;
@@ -157,6 +170,13 @@ void Texture::write(int x, int y, const Image& image) {
         keep(x, y, image);
     }
     upload(x, y, image);
+}
+
+void Texture::writePixels(int x, int y, int width, std::span<const std::uint8_t> pixels) {
+    finish();
+    opaque_ = opaque_ && format_ == PixelFormat::RGB565;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * bytesPerPixel(format_);
+    send(x, y, width, static_cast<int>(pixels.size() / rowBytes), pixels.data());
 }
 
 void Texture::remake() {
@@ -190,18 +210,23 @@ void Texture::keep(int x, int y, const Image& image) {
 }
 
 void Texture::upload(int x, int y, const Image& image) {
-    glBindTexture(GL_TEXTURE_2D, handle_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
     const auto upload = [&](const auto& pixels) {
-        const auto [channels, type] = layoutOf(format_);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, channels, type,
-                        pixels.data());
+        send(x, y, image.width, image.height, pixels.data());
     };
     switch (format_) {
         case PixelFormat::RGBA8888: return upload(packed<pack8888>(image));
         case PixelFormat::RGBA4444: return upload(packed<pack4444>(image));
         case PixelFormat::RGB565: return upload(packed<pack565>(image));
+        case PixelFormat::LA88: return upload(packed<pack88>(image));
     }
+}
+
+void Texture::send(int x, int y, int width, int height, const void* pixels) {
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    const auto [channels, type] = layoutOf(format_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, channels, type, pixels);
+    ++uploads;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,12 @@
 
 namespace engine {
 
-enum class PixelFormat { RGBA8888, RGBA4444, RGB565 };
+/// `LA88` is a grey level and an alpha: for white pictures that a tint colours, such as glyphs.
+enum class PixelFormat { RGBA8888, RGBA4444, RGB565, LA88 };
+
+constexpr int bytesPerPixel(PixelFormat format) {
+    return format == PixelFormat::RGBA8888 ? 4 : 2;
+}
 
 /// A picture's pixels premultiplied and packed in a texture's format, ready to be sent to graphics
 /// memory. Made on any thread, from strips of a decode.
@@ -57,6 +63,12 @@ public:
 
     /// Replaces the pixels from (x, y), counted from the upper left.
     void write(int x, int y, const Image& image);
+    /// The same with rows of `width` pixels already in the texture's format, premultiplied. They
+    /// are not kept: the texture needs a source to come back in a new context.
+    void writePixels(int x, int y, int width, std::span<const std::uint8_t> pixels);
+
+    /// How many times any texture has been given pixels since the program began.
+    static std::uint64_t uploadCount();
 
     /// Finishes the texture first.
     unsigned handle() const {
@@ -64,12 +76,15 @@ public:
         return handle_;
     }
     Vec2 size() const { return size_; }
+    PixelFormat format() const { return format_; }
     /// True when no pixel that was written lets the background through.
     bool isOpaque() const { return opaque_; }
 
 private:
     void remake() override;
     void upload(int x, int y, const Image& image);
+    /// Pixels in the texture's format.
+    void send(int x, int y, int width, int height, const void* pixels);
     void keep(int x, int y, const Image& image);
 
     mutable unsigned handle_ = 0;

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/files/Image.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 namespace {
@@ -19,6 +19,8 @@ namespace {
 constexpr std::string_view kDefaultFamily = "WenQuanYi Micro Hei";
 
 constexpr int kAtlasSide = 1024;
+constexpr PixelFormat kAtlasFormat = PixelFormat::LA88;
+constexpr int kAtlasBytesPerPixel = bytesPerPixel(kAtlasFormat);
 /// Clear pixels around each glyph, so that filtering never reaches a neighbour.
 constexpr int kGlyphMargin = 1;
 constexpr float kLargestPixelSize = 256;
@@ -53,37 +55,58 @@ std::optional<FontFile> findFont(const std::string& family, bool exactly) {
     return file;
 }
 
-Image whitePicture(const FT_Bitmap& coverage) {
-    const auto width = static_cast<int>(coverage.width);
-    const auto height = static_cast<int>(coverage.rows);
-    Image picture(width + 2 * kGlyphMargin, height + 2 * kGlyphMargin);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int pixel = (y + kGlyphMargin) * picture.width + x + kGlyphMargin;
-            const auto channels = picture.bytes.begin() + pixel * Image::kChannels;
-            std::fill_n(channels, 3, kOpaque);
-            channels[3] = coverage.buffer[y * coverage.pitch + x];
-        }
-    }
-    return picture;
-}
-
 }  // namespace
 
-Rect GlyphAtlas::add(const Image& picture) {
-    if (x_ + picture.width > kAtlasSide) {
+void GlyphAtlas::begin() {
+    upload();  // The old texture is finished for the glyphs that are still drawn from it.
+    constexpr auto kBytes = std::size_t{kAtlasSide} * kAtlasSide * kAtlasBytesPerPixel;
+    pixels_ = std::make_shared<std::vector<std::uint8_t>>(kBytes);
+    texture_ = make<Texture>(
+        kAtlasSide, kAtlasSide, kAtlasFormat,
+        [pixels = pixels_](Texture& texture) { texture.writePixels(0, 0, kAtlasSide, *pixels); });
+    x_ = y_ = rowHeight_ = 0;
+    changedTop_ = changedBottom_ = 0;
+}
+
+Rect GlyphAtlas::add(const FT_Bitmap& coverage) {
+    const auto width = static_cast<int>(coverage.width) + 2 * kGlyphMargin;
+    const auto height = static_cast<int>(coverage.rows) + 2 * kGlyphMargin;
+    if (x_ + width > kAtlasSide) {
         x_ = 0;
         y_ += std::exchange(rowHeight_, 0);
     }
-    if (!texture_ || y_ + picture.height > kAtlasSide) {
-        texture_ = make<Texture>(kAtlasSide, kAtlasSide, PixelFormat::RGBA8888);
-        x_ = y_ = rowHeight_ = 0;
+    if (!texture_ || y_ + height > kAtlasSide) {
+        begin();
     }
-    texture_->write(x_, y_, picture);
-    const Rect texels = Rect::at({x_, y_}, {picture.width, picture.height});
-    x_ += picture.width;
-    rowHeight_ = std::max(rowHeight_, picture.height);
+    // White, premultiplied: the grey level is the coverage, as is the alpha.
+    for (int row = 0; row < static_cast<int>(coverage.rows); ++row) {
+        const std::uint8_t* in = coverage.buffer + std::ptrdiff_t{row} * coverage.pitch;
+        const auto out =
+            pixels_->begin() + ((y_ + kGlyphMargin + row) * kAtlasSide + x_ + kGlyphMargin) *
+                                   std::ptrdiff_t{kAtlasBytesPerPixel};
+        for (unsigned column = 0; column < coverage.width; ++column) {
+            out[2 * column] = out[2 * column + 1] = in[column];
+        }
+    }
+    const int bottom = std::min(y_ + height, kAtlasSide);
+    changedTop_ = hasChanges() ? std::min(changedTop_, y_) : y_;
+    changedBottom_ = std::max(changedBottom_, bottom);
+
+    const Rect texels = Rect::at({x_, y_}, {width, height});
+    x_ += width;
+    rowHeight_ = std::max(rowHeight_, height);
     return texels;
+}
+
+void GlyphAtlas::upload() {
+    if (!hasChanges()) {
+        return;
+    }
+    constexpr std::size_t kRowBytes = std::size_t{kAtlasSide} * kAtlasBytesPerPixel;
+    texture_->writePixels(0, changedTop_, kAtlasSide,
+                          std::span(*pixels_).subspan(changedTop_ * kRowBytes,
+                                                      (changedBottom_ - changedTop_) * kRowBytes));
+    changedTop_ = changedBottom_ = 0;
 }
 
 Font::Font(FT_FaceRec_* face, GlyphAtlas& atlas) : face_(face), atlas_(atlas) {
@@ -139,7 +162,7 @@ Font::Glyph Font::render(char32_t character, long size) {
         return {};
     }
     const FT_GlyphSlotRec& slot = *face_->glyph;
-    const Rect place = atlas_.add(whitePicture(slot.bitmap));
+    const Rect place = atlas_.add(slot.bitmap);
     // Only half of the margin is drawn: its outer half would blend with what lies beyond it.
     const float drawnMargin = kGlyphMargin / 2.0F;
     const Vec2 corner{slot.bitmap_left, slot.bitmap_top - static_cast<int>(slot.bitmap.rows)};
@@ -149,35 +172,70 @@ Font::Glyph Font::render(char32_t character, long size) {
 
 FontLibrary::FontLibrary() {
     FT_Init_FreeType(&freeType_);
+    defaultAhead_ =
+        std::async(std::launch::async, [this] { return open(std::string(kDefaultFamily)); });
 }
 
 FontLibrary::~FontLibrary() {
+    if (defaultAhead_.valid()) {
+        if (FT_Face face = defaultAhead_.get().face) {
+            FT_Done_Face(face);
+        }
+    }
     fonts_.clear();
     FT_Done_FreeType(freeType_);
 }
 
-Font& FontLibrary::font(std::string_view family) {
-    std::shared_ptr<Font>& entry = fonts_[std::string(family)];
-    if (entry) {
-        return *entry;
-    }
-    std::optional<FontFile> file = findFont(std::string(family), true);
-    if (!file && family != kDefaultFamily) {
-        font(kDefaultFamily);
-        entry = fonts_.find(kDefaultFamily)->second;
-        return *entry;
-    }
-    if (!file) {
-        fault("the font {} is not installed", family);
+FontLibrary::Opened FontLibrary::open(const std::string& family) const {
+    Opened opened;
+    opened.family = family;
+    std::optional<FontFile> file = findFont(family, true);
+    opened.installed = file.has_value();
+    if (!file && family == kDefaultFamily) {
         file = findFont("sans-serif", false);
     }
-    FT_Face face = nullptr;
-    if (file && FT_New_Face(freeType_, file->path.c_str(), file->faceIndex, &face) != 0) {
-        fault("cannot read the font {}", file->path);
-        face = nullptr;
+    if (file) {
+        opened.path = file->path;
+        if (FT_New_Face(freeType_, file->path.c_str(), file->faceIndex, &opened.face) != 0) {
+            opened.face = nullptr;
+        }
     }
-    entry = std::make_shared<Font>(face, atlas_);
+    return opened;
+}
+
+Font& FontLibrary::adopt(Opened opened) {
+    if (!opened.installed) {
+        fault("the font {} is not installed", opened.family);
+    }
+    if (!opened.path.empty() && !opened.face) {
+        fault("cannot read the font {}", opened.path);
+    }
+    std::shared_ptr<Font>& entry = fonts_[opened.family];
+    entry = std::make_shared<Font>(opened.face, atlas_);
     return *entry;
+}
+
+Font& FontLibrary::font(std::string_view family) {
+    if (defaultAhead_.valid()) {
+        adopt(defaultAhead_.get());
+    }
+    if (const auto known = fonts_.find(family); known != fonts_.end()) {
+        return *known->second;
+    }
+    Opened opened = open(std::string(family));
+    if (!opened.installed && family != kDefaultFamily) {
+        Font& standIn = font(kDefaultFamily);
+        fonts_.emplace(family, fonts_.find(kDefaultFamily)->second);
+        return standIn;
+    }
+    return adopt(std::move(opened));
+}
+
+void FontLibrary::prepare(std::string_view family, float fontSize, std::string_view text) {
+    Font& face = font(family);
+    for (const char32_t character : decodeUtf8(text)) {
+        face.glyph(character, fontSize * pixelsPerPoint_);
+    }
 }
 
 }  // namespace engine

@@ -1,32 +1,47 @@
 /// Outline fonts: their measures, and their glyphs rendered on demand into a shared texture.
 #pragma once
 
+#include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/graphics/Texture.h"
 
+struct FT_Bitmap_;
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
 
 namespace engine {
 
-/// Packs small pictures into one texture, row by row.
+/// Packs glyphs into one texture, row by row. They are white, so a grey level and an alpha of two
+/// bytes hold each pixel, in graphics memory and in the copy that a new GL context is given.
 class GlyphAtlas {
 public:
-    /// Copies the picture in, and returns its texels in `texture()`. A full texture is left to
-    /// those who still hold it, and a new one begun.
-    Rect add(const Image& picture);
+    /// Copies the coverage in with a clear margin, and returns its texels in `texture()`. A full
+    /// texture is left to those who still hold it, and a new one begun. The texture has the new
+    /// pixels only after `upload`.
+    Rect add(const FT_Bitmap_& coverage);
     const Ref<Texture>& texture() const { return texture_; }
+    /// Gives the texture the rows that have changed since the last upload, in one call.
+    void upload();
+    bool hasChanges() const { return changedTop_ < changedBottom_; }
 
 private:
+    void begin();
+
     Ref<Texture> texture_;
+    /// What the texture holds, in its format.
+    std::shared_ptr<std::vector<std::uint8_t>> pixels_;
     int x_ = 0;
     int y_ = 0;
     int rowHeight_ = 0;
+    int changedTop_ = 0;
+    int changedBottom_ = 0;
 };
 
 /// Measures are in ems: multiply them by the font size.
@@ -76,10 +91,34 @@ public:
     /// The default font stands in for a family that is not installed.
     Font& font(std::string_view family);
 
+    /// Glyphs are rendered for the pixels of the surface: so many to a point.
+    void setPixelsPerPoint(float density) { pixelsPerPoint_ = density; }
+    float pixelsPerPoint() const { return pixelsPerPoint_; }
+    /// Renders the glyphs of a text ahead, as a label in this font and size would draw them.
+    void prepare(std::string_view family, float fontSize, std::string_view text);
+    /// Hands the glyphs rendered since the last call to graphics memory, so that drawing finds
+    /// them there. The director calls it before each frame's first draw.
+    void uploadGlyphs() { atlas_.upload(); }
+
 private:
+    /// A face as the library found it, before anyone has been told what went wrong.
+    struct Opened {
+        std::string family;
+        bool installed = false;
+        std::string path;
+        FT_FaceRec_* face = nullptr;
+    };
+
+    Opened open(const std::string& family) const;
+    Font& adopt(Opened opened);
+
     FT_LibraryRec_* freeType_ = nullptr;
     GlyphAtlas atlas_;
     std::map<std::string, std::shared_ptr<Font>, std::less<>> fonts_;
+    float pixelsPerPoint_ = 1;
+    /// The default font, which the fontconfig's first search makes slow to find, is opened on a
+    /// thread of its own as the game starts.
+    std::future<Opened> defaultAhead_;
 };
 
 }  // namespace engine

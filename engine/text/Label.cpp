@@ -68,6 +68,13 @@ void Label::layOut() {
     });
     setSize({box_.x > 0 ? box_.x : std::ceil(layout_.width),
              box_.y > 0 ? box_.y : std::ceil(textHeight())});
+    // Rendered now, the glyphs reach graphics memory before the next frame draws anything.
+    const float pixelSize = fontSize_ * assets().fonts().pixelsPerPoint();
+    for (const TextLayout::Line& line : layout_.lines) {
+        for (const TextLayout::Glyph& glyph : line.glyphs) {
+            font_.glyph(glyph.character, pixelSize);
+        }
+    }
 }
 
 void Label::draw(Renderer& renderer, const Transform& toWindow) {
@@ -91,6 +98,9 @@ void Label::draw(Renderer& renderer, const Transform& toWindow) {
         }
         baseline -= font_.lineHeight() * fontSize_;
     }
+    // Only a surface of another size needs new glyphs here. Its quads wait in the batch, so the
+    // texture still has its pixels in time.
+    assets().fonts().uploadGlyphs();
 }
 
 BitmapLabel::BitmapLabel(std::string_view text, std::string_view fontFile)

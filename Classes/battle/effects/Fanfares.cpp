@@ -13,6 +13,8 @@ using namespace engine;
 namespace fanfares {
 namespace {
 
+constexpr TextStyle kTallyStyle{25, colours::kAmber};
+
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kLettersStay = 2;
 constexpr float kLettersLeave = 0.3f;
@@ -58,8 +60,8 @@ float showBanner(Node& battle) {
 
 void showTally(Node& battle, int fallen, int monsters) {
     Sprite* box = addSprite(battle, "game_ko_kuang.png", {}, depth::kKnockOut);
-    Label* tally = addLabel(battle, fmt::format("{}/{}", fallen, monsters), {25, colours::kAmber},
-                            {}, depth::kKnockOut);
+    Label* tally =
+        addLabel(battle, fmt::format("{}/{}", fallen, monsters), kTallyStyle, {}, depth::kKnockOut);
     const Vec2 hidden{windowCentre().x, windowSize().y + box->height() / 2};
     for (Node* part : std::initializer_list<Node*>{box, tally}) {
         part->setPosition(hidden);
@@ -74,6 +76,10 @@ Sprite& addRays(Node& battle, const char* frame) {
 }
 
 }  // namespace
+
+void prepareGlyphs() {
+    prepareNumbers(kTallyStyle);
+}
 
 float knockOut(Node& battle, int fallen, int monsters) {
     const float seconds = fallen == monsters ? showLetters(battle) : showBanner(battle);

@@ -11,6 +11,9 @@ namespace fanfares {
 /// may go on.
 float knockOut(engine::Node& battle, int fallen, int monsters);
 
+/// Renders the glyphs of every tally of monsters.
+void prepareGlyphs();
+
 /// Returns the seconds until it has played.
 float victory(engine::Node& battle);
 

@@ -25,6 +25,10 @@ SpriteItem* addButton(Menu& menu, const char* name, int tag, const MenuItem::Han
 
 }  // namespace
 
+void ItemDrawer::prepareGlyphs() {
+    prepareNumbers(kStockStyle);
+}
+
 ItemDrawer::ItemDrawer(Node& battle, Menu& menu, const MenuItem::Handler& onPress, bool firstMap)
     : bFirstMap(firstMap), bWideScreen(windowSize().x / windowSize().y >= kWideAspect) {
     // A menu of its own, made later, is asked first: the button wins over the items under it.

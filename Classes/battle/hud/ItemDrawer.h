@@ -20,6 +20,8 @@ public:
     /// The items go into `menu`. They and the drawer's button call `onPress`.
     ItemDrawer(engine::Node& battle, engine::Menu& menu, const engine::MenuItem::Handler& onPress,
                bool firstMap);
+    /// Renders the glyphs of every stock.
+    static void prepareGlyphs();
 
     void btnOpen();
     /// Opens a closed drawer, and closes an open one where it may close.

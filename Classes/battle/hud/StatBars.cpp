@@ -42,6 +42,16 @@ constexpr float kRunSeconds = 1;
 constexpr float kRiseSeconds = 0.7f;
 constexpr Vec2 kRise{0, 80};
 
+}  // namespace
+
+void StatBars::prepareGlyphs() {
+    for (const BarLook& look : kLooks) {
+        prepareNumbers({look.labelSize});
+    }
+}
+
+namespace {
+
 std::size_t indexOf(STAT_BAR bar) {
     return bar - StatBars::kAll.front();
 }

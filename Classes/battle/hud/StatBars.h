@@ -19,6 +19,8 @@ public:
                                         TAG_BAR_BOSS_HUJIA, TAG_BAR_BOSS_BLOOD};
 
     StatBars(engine::Node& battle, int heroLevel, int monsterLevel);
+    /// Renders the glyphs of every value that the bars may show.
+    static void prepareGlyphs();
 
     /// Of the panels.
     float lowerEdge() const { return lowerEdge_; }

@@ -51,6 +51,12 @@ void showCount(const Node& icon, int rounds) {
 
 }  // namespace
 
+void StatusIcons::prepareGlyphs() {
+    for (const IconLook& look : {kMagicLook, kWeaknessLook}) {
+        prepareNumbers({look.countSize});
+    }
+}
+
 void StatusIcons::show(int tag, int rounds) {
     if (rounds <= 0) {
         battle_.removeChild(tag);

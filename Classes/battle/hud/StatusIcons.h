@@ -27,6 +27,8 @@ struct Status {
 class StatusIcons {
 public:
     explicit StatusIcons(engine::Node& battle) : battle_(battle) {}
+    /// Renders the glyphs of every count of rounds.
+    static void prepareGlyphs();
 
     /// Shows the rounds on the hero's icon with that tag, which is added where it is missing.
     /// With no rounds left the icon goes, and frees its slot.

@@ -1,3 +1,12 @@
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <fontconfig/fontconfig.h>
+
+#include <map>
+
+#include "engine/scene/Sprite.h"
+#include "engine/text/Font.h"
 #include "engine/text/Label.h"
 #include "tests/engine/EngineTest.h"
 
@@ -81,6 +90,85 @@ TEST_F(Text, SurvivesAFullGlyphAtlas) {
     }
     label->setFontSize(150);
     EXPECT_EQ(shot().pixels, first.pixels);
+}
+
+/// How many pixels have each grey level above black.
+std::map<int, int> greyLevels(const Screenshot& shot) {
+    std::map<int, int> levels;
+    for (const Pixel& pixel : shot.pixels) {
+        if (pixel.r != 0) {
+            ++levels[pixel.r];
+        }
+    }
+    return levels;
+}
+
+/// The same, of FreeType's own coverage of the characters in the default face.
+std::map<int, int> coverageLevels(std::u32string_view characters, int pixelSize) {
+    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei"));
+    FcDefaultSubstitute(wanted);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, wanted, &result);
+    FcChar8* file = nullptr;
+    FcPatternGetString(match, FC_FILE, 0, &file);
+    FT_Library library = nullptr;
+    FT_Init_FreeType(&library);
+    FT_Face face = nullptr;
+    FT_New_Face(library, reinterpret_cast<const char*>(file), 0, &face);
+    FT_Set_Char_Size(face, 0, pixelSize * 64, 0, 0);
+    std::map<int, int> levels;
+    for (const char32_t character : characters) {
+        FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT);
+        const FT_Bitmap& bitmap = face->glyph->bitmap;
+        for (unsigned y = 0; y < bitmap.rows; ++y) {
+            for (unsigned x = 0; x < bitmap.width; ++x) {
+                if (const int level = bitmap.buffer[y * bitmap.pitch + x]; level != 0) {
+                    ++levels[level];
+                }
+            }
+        }
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    FcPatternDestroy(match);
+    FcPatternDestroy(wanted);
+    return levels;
+}
+
+TEST_F(Text, GlyphsTakeTwoBytesAPixelAndDrawTheirCoverageExactly) {
+    const Font::Glyph& glyph = assets().fonts().font("").glyph(U'A', 20);
+    ASSERT_TRUE(glyph.texture);
+    EXPECT_EQ(bytesPerPixel(glyph.texture->format()), 2);
+
+    // White on black, each texel on one pixel: the screen shows each level of coverage as it is,
+    // neither darkened nor rounded to fewer bits.
+    scene->add(make<Label>("Ag剑", "", 40))->setPosition({100, 100});
+    EXPECT_EQ(greyLevels(shot()), coverageLevels(U"Ag剑", 40));
+}
+
+TEST_F(Text, GlyphsReachTheirTextureBeforeTheFirstDrawCall) {
+    writeFile("red.png", png({"R"}));  // drawn first, from a texture of its own
+    scene->add(make<Sprite>(assets().picture("red.png")))->setPosition({10, 10});
+    Label* label = scene->add(make<Label>("12", "", 30));
+    label->setPosition({100, 100});
+    shot();
+
+    const auto inkOf = [](const Screenshot& pixels) {
+        return countPixels(pixels, {50, 50, 100, 100}, 64, 255);
+    };
+    std::uint64_t uploads = Texture::uploadCount();
+    label->setText("345");
+    const int ink = inkOf(shot());
+    EXPECT_EQ(director.uploadsWhileDrawing(), 0);
+    EXPECT_EQ(Texture::uploadCount() - uploads, 1) << "the new glyphs' rows, in one go";
+    EXPECT_GT(ink, 100);
+
+    assets().fonts().prepare("No Such Font", 30, "6789");
+    shot();
+    uploads = Texture::uploadCount();
+    label->setText("987");
+    EXPECT_GT(inkOf(shot()), 100);
+    EXPECT_EQ(Texture::uploadCount(), uploads) << "prepared glyphs wait in the texture";
 }
 
 TEST_F(Text, BitmapFontsAndStripsPickTheirCells) {
