@@ -9,7 +9,6 @@
 #include "Classes/battle/rules/BoardGeometry.h"
 #include "Classes/comm/Achievements.h"
 #include "Classes/comm/SoundManager.h"
-#include "Classes/comm/UserDefault.h"
 #include "Classes/comm/Widgets.h"
 #include "engine/core/Random.h"
 #include "engine/scene/ParticleSystem.h"
@@ -201,8 +200,6 @@ void GameScene::restoreLink() {
 }
 
 void GameScene::releaseLink() {
-    // What the link counts for, defused tiles included, reaches the disk as one save.
-    const UserDefault::Transaction oneSave;
     iLinkNum = static_cast<int>(linkEleArray.size());
     if (iLinkNum >= board::kDefusingLink) {
         defuseAround(linkEleArray.back()->centre());

@@ -7,7 +7,6 @@
 #include "Classes/comm/Achievements.h"
 #include "Classes/comm/GuideOverlay.h"
 #include "Classes/comm/SoundManager.h"
-#include "Classes/comm/UserDefault.h"
 #include "Classes/comm/Wallet.h"
 
 using namespace engine;
@@ -82,7 +81,6 @@ void GameScene::useItem(ITEM_TYPE item) {
         initEle();
         hurtUpdata();
     }
-    const UserDefault::Transaction oneSave;  // the stock and the count of uses
     // An item that finds no tile costs neither stock nor a round, but counts as used.
     if (refreshes || witchEleDis(use.removes)) {
         wallet::useItem(item, ItemDrawer::kUnstoredStock);

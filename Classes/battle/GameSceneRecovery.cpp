@@ -66,7 +66,6 @@ void GameScene::takeRecoveryResult() {
 }
 
 void GameScene::recover() {
-    const UserDefault::Transaction oneSave;  // the restored health and the count of recoveries
     playEffect(sounds::kChest);
     countdowns_->reload();
     boss_->animBossNormal();

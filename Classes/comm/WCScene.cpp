@@ -125,8 +125,6 @@ WCScene::WCScene() {
 
 void WCScene::initSystem() {
     SoundManager::sharedSoundManager()->initData();
-    // One save for the whole start: a game killed meanwhile starts as it would have before it.
-    const UserDefault::Transaction oneSave;
     if (isFlagSet(keys::kIsFirst)) {
         setUpFirstRun();
     }

@@ -10,6 +10,9 @@
 #include "Classes/world/LevelSprite.h"
 #include "tests/support/Scenario.h"
 
+namespace fs = std::filesystem;
+using engine::StoredValue;
+
 namespace {
 
 class InterruptedSave : public Scenario {
@@ -36,7 +39,37 @@ protected:
         }
     }
 
+    /// The action must change both keys, and the disk must never hold one change without the other.
+    void expectOneSave(const std::string& first, const std::string& second,
+                       const std::function<void()>& action) {
+        const auto pairIn = [&](engine::StoredValues values) {
+            return std::pair<StoredValue, StoredValue>(values[first], values[second]);
+        };
+        const auto before = pairIn(store().values());
+        const auto start = fs::file_size(options.saveFolder / kJournal);
+        action();
+        const auto after = pairIn(store().values());
+        EXPECT_NE(before.first, after.first) << first;
+        EXPECT_NE(before.second, after.second) << second;
+
+        // Saves are appended to a journal, so a kill leaves some first part of it.
+        const auto end = fs::file_size(options.saveFolder / kJournal);
+        EXPECT_GT(end, start);
+        for (auto length = start; length < end; length += kLessThanASave) {
+            const TemporaryFolder remains;
+            fs::copy(options.saveFolder, remains.path());
+            fs::resize_file(remains.path() / kJournal, length);
+            EXPECT_THAT(pairIn(engine::Store(remains.path()).values()),
+                        testing::AnyOf(before, after))
+                << first << " and " << second;
+        }
+    }
+
     void tapUpgrade() { tap(find<ModalLayer>().child(0)->windowBounds().centre()); }
+
+private:
+    static constexpr const char* kJournal = "save.db-wal";
+    static constexpr int kLessThanASave = 4096;
 };
 
 TEST_F(InterruptedSave, APriceIsStoredTogetherWithWhatItBuys) {
@@ -83,13 +116,6 @@ TEST_F(InterruptedSave, ARewardIsStoredTogetherWithWhatItUsesUp) {
     expectOneSave(keys::passiveMagicLevel(0), keys::passiveMagicLearned(0), [&] {
         open(SCENE_MAGIC, {BEIDONG_SCENE, 0});
     });
-}
-
-TEST_F(InterruptedSave, TheStartResetsTheGuidesInOneSave) {
-    store().setBool(keys::kVideo, false);
-    store().setBool(keys::kEquipGuide, true);
-    relaunchWithoutFrame();
-    expectOneSave(keys::kVideo, keys::kEquipGuide, [this] { step(); });
 }
 
 TEST_F(InterruptedSave, AWinThatNeverReachedItsScreenOpensWhatItEarnedAtTheNextStart) {

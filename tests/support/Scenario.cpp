@@ -240,35 +240,6 @@ void Scenario::expectTextsFit() {
     }
 }
 
-void Scenario::expectOneSave(const std::string& first, const std::string& second,
-                             const std::function<void()>& action) {
-    namespace fs = std::filesystem;
-    using engine::StoredValue;
-    constexpr const char* kJournal = "save.db-wal";
-    constexpr int kLessThanASave = 4096;
-
-    const auto pairIn = [&](engine::StoredValues values) {
-        return std::pair<StoredValue, StoredValue>(values[first], values[second]);
-    };
-    const auto before = pairIn(store().values());
-    const auto start = fs::file_size(options.saveFolder / kJournal);
-    action();
-    const auto after = pairIn(store().values());
-    EXPECT_NE(before.first, after.first) << first;
-    EXPECT_NE(before.second, after.second) << second;
-
-    // Saves are appended to a journal, so a kill leaves some first part of it.
-    const auto end = fs::file_size(options.saveFolder / kJournal);
-    EXPECT_GT(end, start);
-    for (auto length = start; length < end; length += kLessThanASave) {
-        const TemporaryFolder remains;
-        fs::copy(options.saveFolder, remains.path());
-        fs::resize_file(remains.path() / kJournal, length);
-        EXPECT_THAT(pairIn(engine::Store(remains.path()).values()), testing::AnyOf(before, after))
-            << first << " and " << second;
-    }
-}
-
 void Scenario::collectFaults() {
     std::ranges::move(engine::takeFaults(), std::back_inserter(faults_));
     engine::forgetFaults();

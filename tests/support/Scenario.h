@@ -135,10 +135,6 @@ public:
     std::vector<JavaCall> takeJavaCalls() { return game_->java().takeCalls(); }
     std::vector<std::string> takeSounds() { return audio().takePlayed(); }
 
-    /// The action must change both keys, and the disk must never hold one change without the other.
-    void expectOneSave(const std::string& first, const std::string& second,
-                       const std::function<void()>& action);
-
     /// Excuses the faults that contain `part`; at least one must have come by the test's end.
     void expectFault(std::string part) { expectedFaults_.push_back(std::move(part)); }
 

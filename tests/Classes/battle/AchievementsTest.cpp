@@ -36,17 +36,6 @@ TEST_F(BattleAchievements, TheLongCountsEndInTheirAchievements) {
     }
 }
 
-TEST_F(BattleAchievements, AMoveCountsForThemInOneSave) {
-    fight();
-    deal(SNAME_ELE_DUN);
-    battle().sendMagic(MAGIC_TYPE_FIRE, kBesideChain);
-    expectOneSave(keys::achievementProgress(ACHIEVE_SHIELD_TILES),
-                  keys::achievementProgress(ACHIEVE_DEFUSE_100), [this] { link(kChain); });
-    settle();
-    expectOneSave(keys::kItemStock[ITEM_XUE], keys::achievementProgress(ACHIEVE_BLOOD_ITEMS),
-                  [this] { useItem(ITEM_XUE); });
-}
-
 TEST_F(BattleAchievements, AWinWithTheLastDropsOfBloodIsOneOnTheBrink) {
     fight({.blood = 1});
     battle().hero().setiBloodProgress(view().hero.blood.maximum / 20);
