@@ -202,6 +202,7 @@ const PropertyList& Assets::propertyList(std::string_view file) {
     if (const auto prefetched = prefetchedLists_.find(file); prefetched != prefetchedLists_.end()) {
         list = prefetchedLists_.extract(prefetched).mapped().take();
     } else {
+        ++readsOnTheSpot_;
         list = readPropertyList(file);
     }
     return list;
@@ -215,6 +216,7 @@ Ref<Texture> Assets::texture(std::string_view file, bool premultiplied) {
         Decoded decoded = prefetch->job.take();
         return textures_[std::string(file)] = textureOf(*prefetch, decoded);
     }
+    ++readsOnTheSpot_;
     return textures_[std::string(file)] = loadTexture(file, pixelFormat_, premultiplied);
 }
 
@@ -229,6 +231,10 @@ void Assets::purge() {
     };
     std::erase_if(bitmapFonts_, isUnused);
     std::erase_if(textures_, isUnused);
+    for (auto prefetch = prefetches_.begin(); prefetch != prefetches_.end();) {
+        prefetch = std::exchange(prefetch->second.outlivedPurge, true) ? prefetches_.erase(prefetch)
+                                                                       : std::next(prefetch);
+    }
 }
 
 void Assets::loadSheet(std::string_view file, std::string_view textureFile) {

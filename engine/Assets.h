@@ -31,13 +31,15 @@ public:
 
     /// The format of every texture loaded from now on.
     void setPixelFormat(PixelFormat format) { pixelFormat_ = format; }
+    PixelFormat pixelFormat() const { return pixelFormat_; }
     /// The texture of a PNG or ".pvr.ccz" file; null when it cannot be loaded. `premultiplied`
     /// tells that the file's colours are multiplied by their alpha already.
     Ref<Texture> texture(std::string_view file, bool premultiplied = false);
     /// Drops a texture from the cache. Sprites that show it keep it.
     void forgetTexture(std::string_view file);
-    /// Drops the textures that nothing uses. The frames of a loaded sheet count as a use, and
-    /// prefetches that are not taken yet stay.
+    /// Drops the textures that nothing uses. The frames of a loaded sheet count as a use. A
+    /// prefetch that is not taken yet stays for one purge, so that what a screen asks for ahead
+    /// of the next one outlives the switch.
     void purge();
 
     /// Makes a sheet's frames available by name, each of its aliases too. Does nothing when it is
@@ -73,6 +75,11 @@ public:
     /// Called by the director at the end of each frame.
     void sendFinishedPictures();
 
+    /// How many files the game thread has read because nothing had asked for them ahead: what a
+    /// screen could still prefetch. Other readers of the content add theirs.
+    int readsOnTheSpot() const { return readsOnTheSpot_; }
+    void countReadOnTheSpot() { ++readsOnTheSpot_; }
+
 private:
     /// What a worker makes of a picture, or of a sheet and its texture.
     struct Decoded {
@@ -91,6 +98,7 @@ private:
         std::string textureFile;
         Job<Decoded> job;
         Ref<Texture> texture;
+        bool outlivedPurge = false;
     };
 
     static Frame wholePicture(std::string_view name, const Ref<Texture>& texture);
@@ -116,9 +124,11 @@ private:
     ByName<Prefetch> prefetches_;
     /// The prefetches whose texture is not made yet, in the order they were asked for.
     std::deque<std::string> prefetchOrder_;
+    /// Parsed lists are small, so they stay until they are taken.
     ByName<Job<PropertyList>> prefetchedLists_;
     /// Made and not yet sent, in the order they were asked for.
     std::deque<Ref<Texture>> unsent_;
+    int readsOnTheSpot_ = 0;
 };
 
 /// The living director's assets.
