@@ -69,30 +69,32 @@ const std::initializer_list<std::string_view> kSharedSheets = {"button_layer_lis
                                                                "success_scene_img1.plist"};
 
 /// The sheets of the effects of blows and magics hold most of a fight's pixels, and stay for the
-/// next fight. Nothing shows them before the loading overlay has gone.
+/// next fight. Nothing shows them, nor the victory, before the loading overlay has gone.
 constexpr std::array kEffectSheets = {"game_scene_list1.plist", "game_scene_list2.plist",
                                       "game_scene_list3.plist", "game_scene_3d.plist"};
+constexpr const char* kVictorySheet = "win_anim.plist";
 
 /// When each step of the loading runs, after the enter transition. Each has a frame of its own
 /// while the overlay waits, so that no one frame is long: the files that the fight is built of,
 /// the building (`lodingRES`), and then, while the overlay lingers, the effects' sheets. A step
 /// also runs those before it that slow frames have left undone.
 constexpr std::array kLoadingSteps = {0.02f, 0.04f, 0.06f, 0.08f, kLoadingDelay,
-                                      0.2f,  0.3f,  0.4f,  0.5f};
-static_assert(kLoadingSteps.size() == 5 + kEffectSheets.size());
+                                      0.2f,  0.3f,  0.4f,  0.5f,  0.6f};
+static_assert(kLoadingSteps.size() == 6 + kEffectSheets.size());
 
 /// These go again with the fight.
 const std::initializer_list<std::string_view> kOwnSheets = {
-    "help_list.plist", "gameNode.plist", "yingxiong.plist", "win_anim.plist", "caomin.plist"};
+    "help_list.plist", "gameNode.plist", "yingxiong.plist", kVictorySheet, "caomin.plist"};
 
 constexpr std::array kDigitStrips = {digits::kLevel, digits::kYellow, digits::kGreen,
                                      digits::kBlue,  digits::kRed,    digits::kCritical};
 
 /// The picture of the landscape, decoded as a large picture is, for `addLandscape` to take.
 void takeLandscape(int level) {
+    const PixelFormat format = assets().pixelFormat();
     assets().setPixelFormat(PixelFormat::RGB565);
     assets().texture(battleBackgroundFile(level));
-    assets().setPixelFormat(PixelFormat::RGBA4444);
+    assets().setPixelFormat(format);
 }
 
 Node* addLandscape(Node& battle, int level) {
@@ -126,6 +128,9 @@ Ref<Scene> GameScene::scene(bool bFuben, int iLevel, int iWitchLevel, int iStarC
         battle->setup_ = *setup;
         tutorials::armFor(iLevel, iWitchLevel);
     }
+    // The loader has the time until the switch, and the overlay's first frame, for a head start.
+    LodingLayer::prefetch();
+    battle->prefetchFight();
     return sceneOf(battle);
 }
 
@@ -135,13 +140,18 @@ void GameScene::onReady() {
         after(kLoadingDelay, [this] { fight_.returnToChoice(); });
         return;
     }
-    prefetchFight();
     for (int step = 0; step < std::ssize(kLoadingSteps); ++step) {
         after(kLoadingSteps.at(step), [this, step] { loadUpTo(step); });
     }
 }
 
 void GameScene::prefetchFight() const {
+    if (setup_.monsterCount == 0) {
+        return;
+    }
+    // In the format in which the loading takes them, which the overlay's background leaves set.
+    const PixelFormat format = assets().pixelFormat();
+    assets().setPixelFormat(PixelFormat::RGBA4444);
     // In the order in which the loading takes them, so that what it needs first is read first.
     assets().prefetchPropertyList(CommFunc::getLocalDictionary("Language/language"));
     prefetchSheets(kSharedSheets);
@@ -151,19 +161,18 @@ void GameScene::prefetchFight() const {
     prefetchSheets(kOwnSheets);
     Boss::prefetch(setup_.monster);
     Hero::prefetch(SkillSet::stored());
-    const PixelFormat format = assets().pixelFormat();
-    assets().setPixelFormat(PixelFormat::RGB565);  // as a large picture is loaded
-    assets().prefetchTexture(battleBackgroundFile(fight_.iLevel));
-    assets().setPixelFormat(format);
+    CommFunc::prefetchLargePicture(battleBackgroundFile(fight_.iLevel));
     for (const DigitStrip& strip : kDigitStrips) {
         assets().prefetchTexture(strip.file);
     }
+    assets().prefetchSheet(kVictorySheet);
     for (const char* sheet : kEffectSheets) {
         assets().prefetchSheet(sheet);
     }
     fanfares::prefetch();
     prefetchAchievementSheets();
     achievements::prefetchRows();
+    assets().setPixelFormat(format);
 }
 
 void GameScene::loadUpTo(int step) {
@@ -175,7 +184,11 @@ void GameScene::loadUpTo(int step) {
                 Hero::prefetchPictures(SkillSet::stored());
                 break;
             case 1:
-                loadSheets(kOwnSheets);
+                for (const std::string_view sheet : kOwnSheets) {
+                    if (sheet != kVictorySheet) {
+                        assets().loadSheet(sheet);
+                    }
+                }
                 LodingLayer::report(*this, 0.4f);
                 break;
             case 2: Boss::loadFiles(setup_.monster); break;
@@ -185,7 +198,8 @@ void GameScene::loadUpTo(int step) {
                 LodingLayer::report(*this, 0.7f);
                 break;
             case 4: lodingRES(); break;
-            default: assets().loadSheet(kEffectSheets.at(loadingSteps_ - 5)); break;
+            case 5: assets().loadSheet(kVictorySheet); break;
+            default: assets().loadSheet(kEffectSheets.at(loadingSteps_ - 6)); break;
         }
     }
 }
