@@ -232,8 +232,12 @@ void Assets::purge() {
     std::erase_if(bitmapFonts_, isUnused);
     std::erase_if(textures_, isUnused);
     for (auto prefetch = prefetches_.begin(); prefetch != prefetches_.end();) {
-        prefetch = std::exchange(prefetch->second.outlivedPurge, true) ? prefetches_.erase(prefetch)
-                                                                       : std::next(prefetch);
+        if (std::exchange(prefetch->second.outlivedPurge, true)) {
+            reportUntaken(prefetch->second);
+            prefetch = prefetches_.erase(prefetch);
+        } else {
+            ++prefetch;
+        }
     }
 }
 
@@ -371,6 +375,26 @@ Ref<Texture> Assets::textureOf(Prefetch& prefetch, Decoded& decoded) {
         unsent_.push_back(prefetch.texture);
     }
     return prefetch.texture;
+}
+
+void Assets::reportUntaken(Prefetch& prefetch) {
+    Decoded decoded = prefetch.job.take();
+    for (std::string& line : decoded.textureFaults) {
+        writeFault(std::move(line));
+    }
+}
+
+void Assets::dropPrefetches() {
+    for (auto& [name, prefetch] : prefetches_) {
+        reportUntaken(prefetch);
+    }
+    for (auto& [name, job] : prefetchedLists_) {
+        job.take();
+    }
+    prefetches_.clear();
+    prefetchOrder_.clear();
+    prefetchedLists_.clear();
+    unsent_.clear();
 }
 
 void Assets::sendFinishedPictures() {

@@ -74,6 +74,10 @@ public:
     static constexpr std::size_t kUploadBytesPerFrame = std::size_t{2} << 20U;
     /// Called by the director at the end of each frame.
     void sendFinishedPictures();
+    /// Forgets every prefetch that was not taken, once it has reported the faults that its work
+    /// found: a file that was asked for is content that the game needs, shown or not. Called by
+    /// the director before its loader stops.
+    void dropPrefetches();
 
     /// How many files the game thread has read because nothing had asked for them ahead: what a
     /// screen could still prefetch. Other readers of the content add theirs.
@@ -107,6 +111,8 @@ private:
                                          std::string_view textureFile);
     /// The texture of a finished decode; made once, and then sent in its turn.
     Ref<Texture> textureOf(Prefetch& prefetch, Decoded& decoded);
+    /// Reports what the work of a prefetch that is never to be taken found.
+    static void reportUntaken(Prefetch& prefetch);
     /// What `loadSheet` does with the sheet's property list and texture.
     void addFrames(std::string_view file, const PropertyList& sheet, const Ref<Texture>& pixels);
 

@@ -62,6 +62,7 @@ Director::~Director() {
     }
     scheduler_->releaseRemoved();
     application_.reset();
+    assets_->dropPrefetches();
     // Its workers read files through the services, so they stop while the director still lives.
     loader_.reset();
     livingDirector = nullptr;

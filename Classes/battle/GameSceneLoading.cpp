@@ -206,9 +206,11 @@ void GameScene::loadUpTo(int step) {
 
 void GameScene::prefetchParticlePictures() {
     for (const char* file : battleParticles()) {
+        // The picture that a particle system of the file would take.
         const ParticleRecipe recipe = ParticleRecipe::from(assets().propertyList(file));
         const std::string picture = siblingOf(file, recipe.textureFile);
-        if (!recipe.textureFile.empty() && hasContentFile(picture)) {
+        if (!recipe.textureFile.empty() &&
+            (recipe.embeddedTexture.empty() || hasContentFile(picture))) {
             assets().prefetchTexture(picture);
         }
     }

@@ -173,6 +173,14 @@ TEST_F(Prefetch, APrefetchOutlivesOnePurgeAndNotTwo) {
     assets().purge();
     assets().texture("b.png");
     EXPECT_EQ(assets().readsOnTheSpot(), reads + 1) << "read again";
+
+    // One that is dropped untaken still tells what is wrong with its file.
+    writeFile("bad.png", "not a picture");
+    assets().prefetchTexture("bad.png");
+    assets().purge();
+    EXPECT_THAT(takeFaults(), IsEmpty());
+    assets().purge();
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("bad.png")));
 }
 
 TEST_F(Prefetch, ANewContextGetsPrefetchedPicturesBack) {

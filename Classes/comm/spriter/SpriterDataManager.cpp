@@ -67,5 +67,9 @@ std::shared_ptr<const _SpriterCache> SpriterDataManager::getSpriterCache(
 
 void SpriterDataManager::clear() {
     models_.clear();
+    // A file that was asked for and never shown still tells what is wrong with it.
+    for (auto& [name, job] : prefetched_) {
+        job.take();
+    }
     prefetched_.clear();
 }

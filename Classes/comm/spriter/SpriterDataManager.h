@@ -26,7 +26,8 @@ public:
     /// Null for a file that is not cached.
     std::shared_ptr<const _SpriterCache> getSpriterCache(const std::string& scmlFile) const;
 
-    /// Forgets every file, and every prefetch. Nodes keep the models that they play.
+    /// Forgets every file, and every prefetch once it has reported its faults. Nodes keep the
+    /// models that they play.
     void clear();
 
 private:
