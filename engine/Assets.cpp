@@ -103,13 +103,15 @@ bool decodePicture(std::string_view bytes, bool premultiplied, std::string_view 
     return true;
 }
 
-/// The texture of a picture's bytes, which keeps a copy of its pixels for a new GL context.
+/// The texture of a picture's bytes, sent strip by strip, which keeps no copy of a whole sheet in
+/// memory. Without a source to write it again on a new GL context, the texture keeps a copy of its
+/// pixels.
 Ref<Texture> decodeTexture(std::string_view bytes, PixelFormat format, bool premultiplied,
-                           std::string_view file) {
+                           std::string_view file, const Texture::Source& source = {}) {
     Ref<Texture> texture;
     const auto upload = [&](const Image& strip, int top, int height) {
         if (!texture) {
-            texture = make<Texture>(strip.width, height, format);
+            texture = make<Texture>(strip.width, height, format, source);
         }
         texture->write(0, top, strip);
     };
@@ -132,10 +134,9 @@ std::optional<Texels> decodeTexels(std::string_view file, PixelFormat format, bo
     return decodePicture(*bytes, premultiplied, file, pack) ? std::move(texels) : std::nullopt;
 }
 
-/// The texture of a picture file's pixels. A new GL context reads the file again, which keeps no
-/// copy of large pictures in memory.
-Ref<Texture> fileTexture(const std::string& file, bool premultiplied, Texels texels) {
-    const auto reread = [file, premultiplied](Texture& texture) {
+/// A new GL context reads a picture file again, which keeps no copy of large pictures in memory.
+Texture::Source rereading(const std::string& file, bool premultiplied) {
+    return [file, premultiplied](Texture& texture) {
         if (const auto again = readContentFile(file)) {
             decodePicture(*again, premultiplied, file,
                           [&texture](const Image& strip, int top, int /*height*/) {
@@ -143,17 +144,20 @@ Ref<Texture> fileTexture(const std::string& file, bool premultiplied, Texels tex
                           });
         }
     };
-    return make<Texture>(std::move(texels), reread);
+}
+
+/// The texture of a picture file's pixels, packed by a worker.
+Ref<Texture> fileTexture(const std::string& file, bool premultiplied, Texels texels) {
+    return make<Texture>(std::move(texels), rereading(file, premultiplied));
 }
 
 Ref<Texture> loadTexture(std::string_view file, PixelFormat format, bool premultiplied) {
-    auto texels = decodeTexels(file, format, premultiplied);
-    if (!texels) {
+    const auto bytes = readContentFile(file);
+    if (!bytes) {
         return nullptr;
     }
-    Ref<Texture> texture = fileTexture(std::string(file), premultiplied, std::move(*texels));
-    texture->finish();
-    return texture;
+    return decodeTexture(*bytes, format, premultiplied, file,
+                         rereading(std::string(file), premultiplied));
 }
 
 /// A property list as its file gives it; null when it cannot be read.
