@@ -103,13 +103,15 @@ bool decodePicture(std::string_view bytes, bool premultiplied, std::string_view 
     return true;
 }
 
-/// The texture of a picture's bytes, which keeps a copy of its pixels for a new GL context.
+/// The texture of a picture's bytes, sent strip by strip, which keeps no copy of a whole sheet in
+/// memory. Without a source to write it again on a new GL context, the texture keeps a copy of its
+/// pixels.
 Ref<Texture> decodeTexture(std::string_view bytes, PixelFormat format, bool premultiplied,
-                           std::string_view file) {
+                           std::string_view file, const Texture::Source& source = {}) {
     Ref<Texture> texture;
     const auto upload = [&](const Image& strip, int top, int height) {
         if (!texture) {
-            texture = make<Texture>(strip.width, height, format);
+            texture = make<Texture>(strip.width, height, format, source);
         }
         texture->write(0, top, strip);
     };
@@ -132,10 +134,9 @@ std::optional<Texels> decodeTexels(std::string_view file, PixelFormat format, bo
     return decodePicture(*bytes, premultiplied, file, pack) ? std::move(texels) : std::nullopt;
 }
 
-/// The texture of a picture file's pixels. A new GL context reads the file again, which keeps no
-/// copy of large pictures in memory.
-Ref<Texture> fileTexture(const std::string& file, bool premultiplied, Texels texels) {
-    const auto reread = [file, premultiplied](Texture& texture) {
+/// A new GL context reads a picture file again, which keeps no copy of large pictures in memory.
+Texture::Source rereading(const std::string& file, bool premultiplied) {
+    return [file, premultiplied](Texture& texture) {
         if (const auto again = readContentFile(file)) {
             decodePicture(*again, premultiplied, file,
                           [&texture](const Image& strip, int top, int /*height*/) {
@@ -143,17 +144,20 @@ Ref<Texture> fileTexture(const std::string& file, bool premultiplied, Texels tex
                           });
         }
     };
-    return make<Texture>(std::move(texels), reread);
+}
+
+/// The texture of a picture file's pixels, packed by a worker.
+Ref<Texture> fileTexture(const std::string& file, bool premultiplied, Texels texels) {
+    return make<Texture>(std::move(texels), rereading(file, premultiplied));
 }
 
 Ref<Texture> loadTexture(std::string_view file, PixelFormat format, bool premultiplied) {
-    auto texels = decodeTexels(file, format, premultiplied);
-    if (!texels) {
+    const auto bytes = readContentFile(file);
+    if (!bytes) {
         return nullptr;
     }
-    Ref<Texture> texture = fileTexture(std::string(file), premultiplied, std::move(*texels));
-    texture->finish();
-    return texture;
+    return decodeTexture(*bytes, format, premultiplied, file,
+                         rereading(std::string(file), premultiplied));
 }
 
 /// A property list as its file gives it; null when it cannot be read.
@@ -194,30 +198,6 @@ Assets::Assets() : fonts_(std::make_unique<FontLibrary>()) {}
 
 Assets::~Assets() = default;
 
-void Assets::dropPrefetches() {
-    // In the order of their names, which is the same whatever the workers' timing.
-    for (auto& [file, prefetch] : prefetches_) {
-        if (!prefetch.job.isValid()) {
-            continue;
-        }
-        const bool loaded = propertyLists_.contains(file) || textures_.contains(file);
-        const Decoded decoded = loaded ? std::move(prefetch.job.wait()) : prefetch.job.take();
-        if (!textures_.contains(decoded.texturePath)) {
-            for (const std::string& line : decoded.textureFaults) {
-                writeFault(line);
-            }
-        }
-    }
-    for (auto& [file, list] : prefetchedLists_) {
-        if (list.isValid() && !propertyLists_.contains(file)) {
-            list.take();
-        }
-    }
-    prefetches_.clear();
-    prefetchOrder_.clear();
-    prefetchedLists_.clear();
-}
-
 const PropertyList& Assets::propertyList(std::string_view file) {
     if (const auto cached = propertyLists_.find(file); cached != propertyLists_.end()) {
         return cached->second;
@@ -226,6 +206,7 @@ const PropertyList& Assets::propertyList(std::string_view file) {
     if (const auto prefetched = prefetchedLists_.find(file); prefetched != prefetchedLists_.end()) {
         list = prefetchedLists_.extract(prefetched).mapped().take();
     } else {
+        ++readsOnTheSpot_;
         list = readPropertyList(file);
     }
     return list;
@@ -239,6 +220,7 @@ Ref<Texture> Assets::texture(std::string_view file, bool premultiplied) {
         Decoded decoded = prefetch->job.take();
         return textures_[std::string(file)] = textureOf(*prefetch, decoded);
     }
+    ++readsOnTheSpot_;
     return textures_[std::string(file)] = loadTexture(file, pixelFormat_, premultiplied);
 }
 
@@ -253,6 +235,14 @@ void Assets::purge() {
     };
     std::erase_if(bitmapFonts_, isUnused);
     std::erase_if(textures_, isUnused);
+    for (auto prefetch = prefetches_.begin(); prefetch != prefetches_.end();) {
+        if (std::exchange(prefetch->second.outlivedPurge, true)) {
+            reportUntaken(prefetch->second);
+            prefetch = prefetches_.erase(prefetch);
+        } else {
+            ++prefetch;
+        }
+    }
 }
 
 void Assets::loadSheet(std::string_view file, std::string_view textureFile) {
@@ -389,6 +379,26 @@ Ref<Texture> Assets::textureOf(Prefetch& prefetch, Decoded& decoded) {
         unsent_.push_back(prefetch.texture);
     }
     return prefetch.texture;
+}
+
+void Assets::reportUntaken(Prefetch& prefetch) {
+    Decoded decoded = prefetch.job.take();
+    for (std::string& line : decoded.textureFaults) {
+        writeFault(std::move(line));
+    }
+}
+
+void Assets::dropPrefetches() {
+    for (auto& [name, prefetch] : prefetches_) {
+        reportUntaken(prefetch);
+    }
+    for (auto& [name, job] : prefetchedLists_) {
+        job.take();
+    }
+    prefetches_.clear();
+    prefetchOrder_.clear();
+    prefetchedLists_.clear();
+    unsent_.clear();
 }
 
 void Assets::sendFinishedPictures() {

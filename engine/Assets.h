@@ -37,8 +37,9 @@ public:
     Ref<Texture> texture(std::string_view file, bool premultiplied = false);
     /// Drops a texture from the cache. Sprites that show it keep it.
     void forgetTexture(std::string_view file);
-    /// Drops the textures that nothing uses. The frames of a loaded sheet count as a use, and
-    /// prefetches that are not taken yet stay.
+    /// Drops the textures that nothing uses. The frames of a loaded sheet count as a use. A
+    /// prefetch that is not taken yet stays for one purge, so that what a screen asks for ahead
+    /// of the next one outlives the switch.
     void purge();
 
     /// Makes a sheet's frames available by name, each of its aliases too. Does nothing when it is
@@ -73,10 +74,15 @@ public:
     static constexpr std::size_t kUploadBytesPerFrame = std::size_t{2} << 20U;
     /// Called by the director at the end of each frame.
     void sendFinishedPictures();
-    /// Waits for the prefetches that nothing took, such as those of a screen that was skipped,
-    /// and reports the faults that they found, so that no damaged file goes unmentioned. Called
-    /// by the director as it ends.
+    /// Forgets every prefetch that was not taken, once it has reported the faults that its work
+    /// found: a file that was asked for is content that the game needs, shown or not. Called by
+    /// the director before its loader stops.
     void dropPrefetches();
+
+    /// How many files the game thread has read because nothing had asked for them ahead: what a
+    /// screen could still prefetch. Other readers of the content add theirs.
+    int readsOnTheSpot() const { return readsOnTheSpot_; }
+    void countReadOnTheSpot() { ++readsOnTheSpot_; }
 
 private:
     /// What a worker makes of a picture, or of a sheet and its texture.
@@ -96,6 +102,7 @@ private:
         std::string textureFile;
         Job<Decoded> job;
         Ref<Texture> texture;
+        bool outlivedPurge = false;
     };
 
     static Frame wholePicture(std::string_view name, const Ref<Texture>& texture);
@@ -104,6 +111,8 @@ private:
                                          std::string_view textureFile);
     /// The texture of a finished decode; made once, and then sent in its turn.
     Ref<Texture> textureOf(Prefetch& prefetch, Decoded& decoded);
+    /// Reports what the work of a prefetch that is never to be taken found.
+    static void reportUntaken(Prefetch& prefetch);
     /// What `loadSheet` does with the sheet's property list and texture.
     void addFrames(std::string_view file, const PropertyList& sheet, const Ref<Texture>& pixels);
 
@@ -121,9 +130,11 @@ private:
     ByName<Prefetch> prefetches_;
     /// The prefetches whose texture is not made yet, in the order they were asked for.
     std::deque<std::string> prefetchOrder_;
+    /// Parsed lists are small, so they stay until they are taken.
     ByName<Job<PropertyList>> prefetchedLists_;
     /// Made and not yet sent, in the order they were asked for.
     std::deque<Ref<Texture>> unsent_;
+    int readsOnTheSpot_ = 0;
 };
 
 /// The living director's assets.

@@ -28,16 +28,29 @@ float offStageX() {
 
 Boss::Boss(GameScene& battle, const MonsterStats& stats)
     : Fighter(battle, TAG_BAR_BOSS_BLOOD, TAG_BAR_BOSS_HUJIA), stats_(stats) {
-    for (int member = 0; member < kGroupSize; ++member) {
-        const int id = monsterId(stats.spId, member);
-        SpriterDataManager::sharedSpriterDataManager()->addSpriterCache(roster::skeletonFile(id));
-        assets().loadSheet(roster::sheetFile(id), roster::sheetTextureFile(id));
-    }
+    loadFiles(stats);
     iBloodProgress = iBloodTotal = stats.blood;
     // A monster without armour still needs a maximum: a cursed shield can give it some.
     iHuJiaTotal = stats.armour > 0 ? stats.armour : stats.blood;
     iHuJiaProgress = stats.armour;
     drawMember();
+}
+
+void Boss::prefetch(const MonsterStats& stats) {
+    for (int member = 0; member < kGroupSize; ++member) {
+        const int id = monsterId(stats.spId, member);
+        SpriterDataManager::sharedSpriterDataManager()->prefetchSpriterCache(
+            roster::skeletonFile(id));
+        assets().prefetchSheet(roster::sheetFile(id), roster::sheetTextureFile(id));
+    }
+}
+
+void Boss::loadFiles(const MonsterStats& stats) {
+    for (int member = 0; member < kGroupSize; ++member) {
+        const int id = monsterId(stats.spId, member);
+        SpriterDataManager::sharedSpriterDataManager()->addSpriterCache(roster::skeletonFile(id));
+        assets().loadSheet(roster::sheetFile(id), roster::sheetTextureFile(id));
+    }
 }
 
 void Boss::releaseSheets() const {

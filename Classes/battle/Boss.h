@@ -12,6 +12,10 @@ class Boss : public Fighter {
 public:
     /// Loads the files of the group and shows one of its members.
     Boss(GameScene& battle, const MonsterStats& stats);
+    /// Has the loader read the files of the group ahead.
+    static void prefetch(const MonsterStats& stats);
+    /// Loads the group's skeletons and sheets.
+    static void loadFiles(const MonsterStats& stats);
     /// Gives the group's sheets back.
     void releaseSheets() const;
 

@@ -118,6 +118,12 @@ private:
     void setPlaying();
 
     // GameSceneLoading.cpp
+    /// Has the loader read ahead everything that the fight may show.
+    void prefetchFight() const;
+    /// Runs the loading's steps up to `step` that have not run yet.
+    void loadUpTo(int step);
+    /// Once their files are read, the pictures that the particles of the battle show.
+    static void prefetchParticlePictures();
     void lodingRES();
     void initProgressAndBg();
     void initMenu();
@@ -220,6 +226,7 @@ private:
     FightRecord fight_;
     /// Read from the fight's row (`levelDataArray`); without monsters when the row is of no use.
     FightSetup setup_;
+    int loadingSteps_ = 0;  ///< of the loading, that have run
 
     GAME_STATE iGameState = STATE_GAME_Loading;
     int iBossNum = 0;  ///< monsters still to knock out

@@ -2,12 +2,16 @@
 
 #include "Classes/battle/FightGlyphs.h"
 #include "Classes/battle/GameScene.h"
+#include "Classes/battle/TileArt.h"
+#include "Classes/battle/effects/Fanfares.h"
+#include "Classes/battle/hud/Digits.h"
 #include "Classes/battle/hud/ItemDrawer.h"
 #include "Classes/battle/hud/SkillBar.h"
 #include "Classes/battle/hud/StatBars.h"
 #include "Classes/battle/hud/StatusIcons.h"
 #include "Classes/battle/rules/BoardGeometry.h"
 #include "Classes/battle/tutorials/Tutorials.h"
+#include "Classes/comm/Achievements.h"
 #include "Classes/comm/CommFunc.h"
 #include "Classes/comm/Date.h"
 #include "Classes/comm/Experience.h"
@@ -16,11 +20,14 @@
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/LodingLayer.h"
 #include "Classes/comm/SoundManager.h"
+#include "Classes/comm/SucItem.h"
 #include "Classes/comm/UserDefault.h"
 #include "Classes/comm/Widgets.h"
 #include "engine/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/files/ContentFile.h"
 #include "engine/scene/Backdrop.h"
+#include "engine/scene/ParticleRecipe.h"
 
 using namespace engine;
 
@@ -49,29 +56,48 @@ std::optional<FightSetup> readSetup(const FightRecord& fight) {
 }
 
 /// Other screens use these too, so they stay loaded.
-void loadSharedSheets() {
-    loadSheets({"button_layer_list.plist", "equip_jinbi.plist", "btn_list.plist",
-                "nomenoy_layer_list.plist", "btn_map_back.plist", "shopjinbi_layer_list.plist",
-                "btn_daoju_big_list.plist", "finist_scene_wenzi_list.plist",
-                "magic_zhudong_list.plist", "game_scene_list.plist", "game_scene_music_enja.plist",
-                "success_scene_img.plist", "success_scene_img1.plist"});
-}
+const std::initializer_list<std::string_view> kSharedSheets = {"button_layer_list.plist",
+                                                               "equip_jinbi.plist",
+                                                               "btn_list.plist",
+                                                               "nomenoy_layer_list.plist",
+                                                               "btn_map_back.plist",
+                                                               "shopjinbi_layer_list.plist",
+                                                               "btn_daoju_big_list.plist",
+                                                               "finist_scene_wenzi_list.plist",
+                                                               "magic_zhudong_list.plist",
+                                                               "game_scene_list.plist",
+                                                               "game_scene_music_enja.plist",
+                                                               "success_scene_img.plist",
+                                                               "success_scene_img1.plist"};
 
-/// The sheets of the effects hold most of a fight's pixels. They load in frames of their own while
-/// the overlay waits, so that no one frame is long, and stay for the next fight.
-void loadEffectSheetsOn(GameScene& battle) {
-    constexpr std::array kSheets = {"game_scene_list1.plist", "game_scene_list2.plist",
-                                    "game_scene_list3.plist", "game_scene_3d.plist"};
-    float wait = 0;
-    for (const char* sheet : kSheets) {
-        wait += kLoadingDelay / (kSheets.size() + 1);
-        battle.after(wait, [sheet] { assets().loadSheet(sheet); });
-    }
-}
+/// The sheets of the effects of blows and magics hold most of a fight's pixels, and stay for the
+/// next fight. Nothing shows them, nor the victory, before the loading overlay has gone.
+constexpr std::array kEffectSheets = {"game_scene_list1.plist", "game_scene_list2.plist",
+                                      "game_scene_list3.plist", "game_scene_3d.plist"};
+constexpr const char* kVictorySheet = "win_anim.plist";
+
+/// When each step of the loading runs, after the enter transition. Each has a frame of its own
+/// while the overlay waits, so that no one frame is long: the files that the fight is built of,
+/// the building (`lodingRES`), and then, while the overlay lingers, the effects' sheets. A step
+/// also runs those before it that slow frames have left undone.
+constexpr std::array kLoadingSteps = {0.02f, 0.04f, 0.06f, 0.08f, kLoadingDelay,
+                                      0.2f,  0.3f,  0.4f,  0.5f,  0.6f};
+static_assert(kLoadingSteps.size() == 6 + kEffectSheets.size());
 
 /// These go again with the fight.
 const std::initializer_list<std::string_view> kOwnSheets = {
-    "help_list.plist", "gameNode.plist", "yingxiong.plist", "win_anim.plist", "caomin.plist"};
+    "help_list.plist", "gameNode.plist", "yingxiong.plist", kVictorySheet, "caomin.plist"};
+
+constexpr std::array kDigitStrips = {digits::kLevel, digits::kYellow, digits::kGreen,
+                                     digits::kBlue,  digits::kRed,    digits::kCritical};
+
+/// The picture of the landscape, decoded as a large picture is, for `addLandscape` to take.
+void takeLandscape(int level) {
+    const PixelFormat format = assets().pixelFormat();
+    assets().setPixelFormat(PixelFormat::RGB565);
+    assets().texture(battleBackgroundFile(level));
+    assets().setPixelFormat(format);
+}
 
 Node* addLandscape(Node& battle, int level) {
     // The picture of these two areas is drawn to stand a little higher than the others.
@@ -117,32 +143,100 @@ Ref<Scene> GameScene::scene(bool bFuben, int iLevel, int iWitchLevel, int iStarC
         battle->setup_ = *setup;
         tutorials::armFor(iLevel, iWitchLevel);
     }
+    // The loader has the time until the switch, and the overlay's first frame, for a head start.
+    LodingLayer::prefetch();
+    battle->prefetchFight();
     return sceneOf(battle);
 }
 
 void GameScene::onReady() {
     LodingLayer::show(*this);
-    loadEffectSheetsOn(*this);
-    after(kLoadingDelay, [this] {
-        if (setup_.monsterCount > 0) {
-            lodingRES();
-        } else {
-            fight_.returnToChoice();
+    if (setup_.monsterCount == 0) {
+        after(kLoadingDelay, [this] { fight_.returnToChoice(); });
+        return;
+    }
+    for (int step = 0; step < std::ssize(kLoadingSteps); ++step) {
+        after(kLoadingSteps.at(step), [this, step] { loadUpTo(step); });
+    }
+}
+
+void GameScene::prefetchFight() const {
+    if (setup_.monsterCount == 0) {
+        return;
+    }
+    // In the format in which the loading takes them, which the overlay's background leaves set.
+    const PixelFormat format = assets().pixelFormat();
+    assets().setPixelFormat(PixelFormat::RGBA4444);
+    // In the order in which the loading takes them, so that what it needs first is read first.
+    assets().prefetchPropertyList(CommFunc::getLocalDictionary("Language/language"));
+    prefetchSheets(kSharedSheets);
+    for (const char* particles : battleParticles()) {
+        assets().prefetchPropertyList(particles);
+    }
+    prefetchSheets(kOwnSheets);
+    Boss::prefetch(setup_.monster);
+    Hero::prefetch(SkillSet::stored());
+    CommFunc::prefetchLargePicture(battleBackgroundFile(fight_.iLevel));
+    for (const DigitStrip& strip : kDigitStrips) {
+        assets().prefetchTexture(strip.file);
+    }
+    assets().prefetchSheet(kVictorySheet);
+    for (const char* sheet : kEffectSheets) {
+        assets().prefetchSheet(sheet);
+    }
+    fanfares::prefetch();
+    prefetchAchievementSheets();
+    achievements::prefetchRows();
+    assets().setPixelFormat(format);
+}
+
+void GameScene::loadUpTo(int step) {
+    for (; loadingSteps_ <= step; ++loadingSteps_) {
+        switch (loadingSteps_) {
+            case 0:
+                loadSheets(kSharedSheets);
+                prefetchParticlePictures();
+                Hero::prefetchPictures(SkillSet::stored());
+                break;
+            case 1:
+                for (const std::string_view sheet : kOwnSheets) {
+                    if (sheet != kVictorySheet) {
+                        assets().loadSheet(sheet);
+                    }
+                }
+                LodingLayer::report(*this, 0.4f);
+                break;
+            case 2: Boss::loadFiles(setup_.monster); break;
+            case 3:
+                Hero::loadFiles();
+                takeLandscape(fight_.iLevel);
+                LodingLayer::report(*this, 0.7f);
+                break;
+            case 4: lodingRES(); break;
+            case 5: assets().loadSheet(kVictorySheet); break;
+            default: assets().loadSheet(kEffectSheets.at(loadingSteps_ - 6)); break;
         }
-    });
+    }
+}
+
+void GameScene::prefetchParticlePictures() {
+    for (const char* file : battleParticles()) {
+        // The picture that a particle system of the file would take.
+        const ParticleRecipe recipe = ParticleRecipe::from(assets().propertyList(file));
+        const std::string picture = siblingOf(file, recipe.textureFile);
+        if (!recipe.textureFile.empty() &&
+            (recipe.embeddedTexture.empty() || hasContentFile(picture))) {
+            assets().prefetchTexture(picture);
+        }
+    }
 }
 
 void GameScene::lodingRES() {
-    loadSharedSheets();
-    loadSheets(kOwnSheets);
-    LodingLayer::report(*this, 0.4f);
-
     SoundManager::sharedSoundManager()->playBattleMusic();
     if (fight_.bFuben) {
         saveDate(keys::kLastDungeonDate, today());
     }
     JiNeng::getJiNeng()->bZhudongOn.fill(false);
-    LodingLayer::report(*this, 0.7f);
 
     prepareFightGlyphs();
     initProgressAndBg();

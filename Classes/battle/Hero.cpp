@@ -3,6 +3,7 @@
 #include "Classes/battle/GameScene.h"
 #include "Classes/battle/Roster.h"
 #include "Classes/battle/effects/BlowEffects.h"
+#include "Classes/battle/hud/SkillBar.h"
 #include "Classes/comm/Equip.h"
 #include "Classes/comm/Experience.h"
 #include "Classes/comm/JiNeng.h"
@@ -12,6 +13,7 @@
 #include "Classes/comm/SoundManager.h"
 #include "Classes/comm/UserDefault.h"
 #include "Classes/comm/spriter/ScmlNode.h"
+#include "Classes/comm/spriter/SpriterDataManager.h"
 
 using namespace engine;
 
@@ -20,6 +22,10 @@ namespace {
 constexpr Vec2 kStandInPlace{160, 840};
 constexpr Vec2 kPlace = kStandInPlace + Vec2{15, 0};
 constexpr const char* kKnightSkeleton = "yingxiongdaiji.scml";
+constexpr const char* kVillagerSkeleton = "zhujuexiugai.scml";
+/// The stand-ins of the shock strike and of the dodge; the dodge's parts are pictures.
+constexpr const char* kShockSkeleton = "yingxiongzhenji.scml";
+constexpr const char* kDodgeSkeleton = "yingxiongcanying.scml";
 constexpr float kKnightImageScale = 0.45f;
 
 constexpr int kWeaknessRounds = 3;
@@ -45,6 +51,12 @@ void soundHero() {
     playEffect(sounds::kHeroHit);
 }
 
+/// What he stands in: his new look, or the villager that he was.
+const char* lookSkeleton() {
+    return UserDefault::getBoolCfgByKey(keys::kHeroNewLook, false) ? kKnightSkeleton
+                                                                   : kVillagerSkeleton;
+}
+
 void store(keys::FloatKey key, double value) {
     UserDefault::saveFloatCf(key, static_cast<float>(value));
 }
@@ -64,6 +76,28 @@ Hero::Hero(GameScene& battle) : Fighter(battle, TAG_BAR_HERO_BLOOD, TAG_BAR_HERO
     iBloodProgress = std::max(carried(keys::kHeroBlood, iBloodTotal), 1);
     iHuJiaProgress = carried(keys::kHeroArmour, iHuJiaTotal);
     iMagicProgress = carried(keys::kHeroMana, iMagicTotal);
+}
+
+void Hero::prefetch(const SkillSet& slotted) {
+    SpriterDataManager& skeletons = *SpriterDataManager::sharedSpriterDataManager();
+    skeletons.prefetchSpriterCache(lookSkeleton());
+    skeletons.prefetchSpriterCache(kKnightSkeleton);  // as a stand-in leaves him
+    if (slotted.holds(HERO_ZHUDONG_ZHENJI)) {
+        skeletons.prefetchSpriterCache(kShockSkeleton);
+    }
+    if (slotted.holds(HERO_ZHUDONG_CANYING)) {
+        skeletons.prefetchSpriterCache(kDodgeSkeleton);
+    }
+}
+
+void Hero::prefetchPictures(const SkillSet& slotted) {
+    if (slotted.holds(HERO_ZHUDONG_CANYING)) {
+        SpriterDataManager::sharedSpriterDataManager()->prefetchPictures(kDodgeSkeleton);
+    }
+}
+
+void Hero::loadFiles() {
+    SpriterDataManager::sharedSpriterDataManager()->addSpriterCache(lookSkeleton());
 }
 
 bool Hero::inForce(int magic) {
@@ -119,10 +153,10 @@ void Hero::carryOverDefeat() const {
 }
 
 void Hero::takeTheStage() {
-    if (UserDefault::getBoolCfgByKey(keys::kHeroNewLook, false)) {
+    if (lookSkeleton() == kKnightSkeleton) {
         wear(kKnightSkeleton, kPlace, kKnightImageScale);
     } else {
-        wear("zhujuexiugai.scml", kPlace, 1);
+        wear(kVillagerSkeleton, kPlace, 1);
     }
     animHeroNormal();
 }
@@ -163,7 +197,7 @@ void Hero::strikeSearing() {
 }
 
 void Hero::strikeShocking() {
-    const float swing = playStandIn("yingxiongzhenji.scml", true);
+    const float swing = playStandIn(kShockSkeleton, true);
     scene.after(swing / 2, [this] { heroZhenjiDaoAnim(); });
     scene.after(1.5f * swing, [this] { dismissStandIn(); });
     landStrikeAfter(1.5f * swing);
@@ -191,7 +225,7 @@ void Hero::animHeroHitted(const BlowLook& look) {
 }
 
 void Hero::dodge() {
-    const float seconds = playStandIn("yingxiongcanying.scml", false);
+    const float seconds = playStandIn(kDodgeSkeleton, false);
     scene.after(seconds, [this] { dismissStandIn(); });
     scene.whileBothStand(seconds, [this] { scene.startMagic(); });
 }

@@ -7,11 +7,18 @@
 #include "Classes/battle/rules/CombatRules.h"
 
 struct BlowLook;
+struct SkillSet;
 
 class Hero : public Fighter {
 public:
     /// Works out and stores his stats, and takes up what the last fight left him with.
     explicit Hero(GameScene& battle);
+    /// Has the loader read the skeletons that he may wear with these magics.
+    static void prefetch(const SkillSet& slotted);
+    /// The pictures of those skeletons that are not frames of his sheet, once they are read.
+    static void prefetchPictures(const SkillSet& slotted);
+    /// Takes the skeletons that he stands in.
+    static void loadFiles();
 
     /// The magics that act now, at their stored levels.
     static HeroMagics magics();

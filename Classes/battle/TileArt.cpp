@@ -29,3 +29,18 @@ const TileArt& tileArt(ELE_NAME kind) {
     }};
     return kArt.at(kind);
 }
+
+std::vector<const char*> battleParticles() {
+    std::vector<const char*> files = {"lizi_ele_guang1.plist", "lizi_ele_guang2.plist",
+                                      "lizi_ele_guang_xiaoquan.plist", "lizi_down.plist",
+                                      "lizi_box.plist"};
+    for (int kind = 0; kind < SNAME_NONE; ++kind) {
+        const TileArt& art = tileArt(static_cast<ELE_NAME>(kind));
+        for (const char* file : {art.flight, art.arrival, art.arrivalGlow, art.aura}) {
+            if (file) {
+                files.push_back(file);
+            }
+        }
+    }
+    return files;
+}

@@ -1,6 +1,8 @@
 /// The pictures, particles and sounds of each kind of tile.
 #pragma once
 
+#include <vector>
+
 #include "Classes/battle/rules/TileState.h"
 
 /// A field that a kind has no use for is null.
@@ -16,3 +18,6 @@ struct TileArt {
 
 /// Not for SNAME_NONE.
 const TileArt& tileArt(ELE_NAME kind);
+
+/// Every particle file that a fight may show: the tiles', and those of links and tutorials.
+std::vector<const char*> battleParticles();

@@ -12,6 +12,7 @@
 #include "Classes/comm/SucItem.h"
 #include "Classes/comm/TableColumns.h"
 #include "Classes/comm/UserDefault.h"
+#include "engine/Assets.h"
 
 namespace {
 
@@ -84,12 +85,24 @@ int claimableCount() {
     return count;
 }
 
+namespace {
+
+std::string tableFile() {
+    return CommFunc::getLocalDictionary("stormhollow_achieve");
+}
+
+}  // namespace
+
 AchievementRow readRow(ACHIEVE_ID id) {
-    const DataRow row = DataTable(CommFunc::getLocalDictionary("stormhollow_achieve"))
+    const DataRow row = DataTable(tableFile())
                             .row(fmt::format("level_{}", static_cast<int>(id)), column::kCount, "/")
                             .value_or(DataRow{});
     return {row.text(column::kTitle), row.text(column::kDescription), row.integer(column::kReward),
             row.integer(column::kTarget)};
+}
+
+void prefetchRows() {
+    engine::assets().prefetchPropertyList(tableFile());
 }
 
 }  // namespace achievements

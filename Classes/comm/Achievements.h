@@ -95,5 +95,7 @@ int claimableCount();
 
 /// A missing or short row gives a fault, empty texts and zeros.
 AchievementRow readRow(ACHIEVE_ID id);
+/// Has the loader read the table of rows ahead, for a screen on which a banner may appear.
+void prefetchRows();
 
 }  // namespace achievements

@@ -4,6 +4,7 @@
 
 #include "Classes/comm/CommFunc.h"
 #include "Classes/comm/Widgets.h"
+#include "engine/Assets.h"
 #include "engine/core/Random.h"
 
 using namespace engine;
@@ -11,6 +12,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* kSheet = "loding_layer_list.plist";
+constexpr const char* kBackground = "loding_bg.png";
 constexpr int kZ = 100000;
 /// Ahead of everything, the dialogs included.
 constexpr int kTouchPriority = -130;
@@ -33,11 +35,16 @@ void LodingLayer::report(Node& screen, float fraction) {
     }
 }
 
+void LodingLayer::prefetch() {
+    assets().prefetchSheet(kSheet);
+    CommFunc::prefetchLargePicture(kBackground);
+}
+
 LodingLayer::LodingLayer() {
     loadSheets({kSheet});
     listenToTouches(kTouchPriority);
 
-    Sprite* background = add(make<Scale9Sprite>(CommFunc::largePicture("loding_bg.png")));
+    Sprite* background = add(make<Scale9Sprite>(CommFunc::largePicture(kBackground)));
     background->setSize(windowSize());
     background->setPosition(windowCentre());
     addSprite(*this, "loding_jian.png", windowCentre());

@@ -16,6 +16,8 @@ public:
     static void show(engine::Node& screen);
     /// Calls `setLodingPro` on the screen's overlay, if it still has one.
     static void report(engine::Node& screen, float fraction);
+    /// Has the loader read the overlay's pictures, for a screen that is about to show it.
+    static void prefetch();
 
     LodingLayer();
 

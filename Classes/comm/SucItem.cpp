@@ -37,6 +37,10 @@ void addReward(Node& parent, int coins, const Node& progress) {
     placeAfter(*addLabel(parent, std::to_string(coins), kTitleStyle), *coin);
 }
 
+const std::initializer_list<std::string_view> kAchievementSheets = {
+    "success_scene_img.plist", "success_scene_img1.plist", "equip_jinbi.plist",
+    "success_scene_img_enja.plist"};
+
 }  // namespace
 
 void announceOnNextScreen(ACHIEVE_ID id) {
@@ -54,8 +58,11 @@ Vec2 achievementCardSize() {
 }
 
 void loadAchievementSheets() {
-    loadSheets({"success_scene_img.plist", "success_scene_img1.plist", "equip_jinbi.plist",
-                "success_scene_img_enja.plist"});
+    loadSheets(kAchievementSheets);
+}
+
+void prefetchAchievementSheets() {
+    prefetchSheets(kAchievementSheets);
 }
 
 void addAchievementCard(Node& parent, ACHIEVE_ID id, int progress, float y) {

@@ -25,6 +25,8 @@ void showWaitingBanners(engine::Node& screen);
 engine::Vec2 achievementCardSize();
 
 void loadAchievementSheets();
+/// For a screen on which a banner may appear.
+void prefetchAchievementSheets();
 
 /// Adds an achievement's box, icon, texts and reward to `parent`, centred at the height `y`.
 void addAchievementCard(engine::Node& parent, ACHIEVE_ID id, int progress, float y);

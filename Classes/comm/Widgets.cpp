@@ -29,6 +29,12 @@ void loadSheets(std::initializer_list<std::string_view> files) {
     }
 }
 
+void prefetchSheets(std::initializer_list<std::string_view> files) {
+    for (const std::string_view file : files) {
+        assets().prefetchSheet(file);
+    }
+}
+
 void releaseSheets(std::initializer_list<std::string_view> files) {
     for (const std::string_view file : files) {
         assets().releaseSheet(file);

@@ -30,6 +30,8 @@ inline constexpr const char* kButtonPressedFrame = "btn_magic_withc2.png";
 engine::Vec2 windowCentre();
 
 void loadSheets(std::initializer_list<std::string_view> files);
+/// Has the loader read them ahead, for `loadSheets`.
+void prefetchSheets(std::initializer_list<std::string_view> files);
 void releaseSheets(std::initializer_list<std::string_view> files);
 /// Loads what the hero screen, the magic screen and the shop all draw from: bars, buttons,
 /// dialogs, guides and achievement banners.

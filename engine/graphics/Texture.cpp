@@ -1,10 +1,12 @@
 #include "engine/graphics/Texture.h"
 
 #include <GLES2/gl2.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <new>
 #include <vector>
 
 #include "engine/files/Image.h"
@@ -107,6 +109,18 @@ GLuint allocate(Vec2 size, PixelFormat format, const void* pixels = nullptr) {
 
 std::uint64_t Texture::uploadCount() {
     return uploads;
+}
+
+std::uint8_t* PageAllocator::allocate(std::size_t size) {
+    void* pages = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) {
+        throw std::bad_alloc();
+    }
+    return static_cast<std::uint8_t*>(pages);
+}
+
+void PageAllocator::deallocate(std::uint8_t* pages, std::size_t size) {
+    munmap(pages, size);
 }
 
 Texels::Texels(int width, int height, PixelFormat format)

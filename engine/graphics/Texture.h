@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -22,6 +23,23 @@ constexpr int bytesPerPixel(PixelFormat format) {
     return format == PixelFormat::RGBA8888 ? 4 : 2;
 }
 
+/// Takes whole pages from the system and gives them back as they are freed. A worker fills the
+/// buffer and the game thread frees it, and the allocator of the worker's thread would otherwise
+/// keep what is freed for itself.
+struct PageAllocator {
+    using value_type = std::uint8_t;
+    template <class T>
+    struct rebind {
+        static_assert(std::is_same_v<T, std::uint8_t>);
+        using other = PageAllocator;
+    };
+
+    PageAllocator() = default;
+    static std::uint8_t* allocate(std::size_t size);
+    static void deallocate(std::uint8_t* pages, std::size_t size);
+    bool operator==(const PageAllocator&) const = default;
+};
+
 /// A picture's pixels premultiplied and packed in a texture's format, ready to be sent to graphics
 /// memory. Made on any thread, from strips of a decode.
 struct Texels {
@@ -34,7 +52,7 @@ struct Texels {
     int width = 0;
     int height = 0;
     PixelFormat format = PixelFormat::RGBA8888;
-    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t, PageAllocator> bytes;
     /// True when no pixel that was written lets the background through.
     bool opaque = true;
 };

@@ -160,6 +160,29 @@ TEST_F(Prefetch, AFaultOnAWorkerIsReportedOnceByNameWhenTaken) {
     EXPECT_THAT(takeFaults(), IsEmpty());
 }
 
+TEST_F(Prefetch, APrefetchOutlivesOnePurgeAndNotTwo) {
+    writeFile("a.png", png({"R"}));
+    writeFile("b.png", png({"G"}));
+    assets().prefetchTexture("a.png");
+    assets().prefetchTexture("b.png");
+    step();
+    assets().purge();
+    const int reads = assets().readsOnTheSpot();
+    assets().texture("a.png");
+    EXPECT_EQ(assets().readsOnTheSpot(), reads) << "taken from the prefetch";
+    assets().purge();
+    assets().texture("b.png");
+    EXPECT_EQ(assets().readsOnTheSpot(), reads + 1) << "read again";
+
+    // One that is dropped untaken still tells what is wrong with its file.
+    writeFile("bad.png", "not a picture");
+    assets().prefetchTexture("bad.png");
+    assets().purge();
+    EXPECT_THAT(takeFaults(), IsEmpty());
+    assets().purge();
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("bad.png")));
+}
+
 TEST_F(Prefetch, ANewContextGetsPrefetchedPicturesBack) {
     writeFile("sent.png", png({"RG", "BW"}));
     writeFile("unsent.png", png({"GR", "WB"}));

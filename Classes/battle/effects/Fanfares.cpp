@@ -21,6 +21,9 @@ constexpr float kLettersLeave = 0.3f;
 constexpr float kStageMiddleY = 852.5f;
 
 constexpr const char* kVictorySkeleton = "zhujiemiandonghua.scml";
+constexpr const char* kLetterK = "game_K.png";
+constexpr const char* kLetterO = "game_O.png";
+constexpr const char* kKnockOutBanner = "game_ko_bg.png";
 constexpr float kRaysStartAt = 0.4f;
 constexpr int kRedRays = 5;
 constexpr float kFlashSeconds = 0.7f;
@@ -43,15 +46,15 @@ void stampLetter(Node& letters, const char* file, float side, float wait) {
 
 float showLetters(Node& battle) {
     Node* letters = battle.add(make<Node>(), depth::kKnockOut);
-    stampLetter(*letters, "game_K.png", -1, 0.2f);
-    stampLetter(*letters, "game_O.png", 1, 0.8f);
+    stampLetter(*letters, kLetterK, -1, 0.2f);
+    stampLetter(*letters, kLetterO, 1, 0.8f);
     letters->run(
         sequence(delay(kLettersStay), moveTo(kLettersLeave, {windowSize().x, 0}), removeSelf()));
     return kLettersStay + kLettersLeave;
 }
 
 float showBanner(Node& battle) {
-    Sprite* banner = battle.add(make<Sprite>(assets().picture("game_ko_bg.png")), depth::kKnockOut);
+    Sprite* banner = battle.add(make<Sprite>(assets().picture(kKnockOutBanner)), depth::kKnockOut);
     const float y = windowSize().y - 1.5f * banner->height();
     banner->setPosition({-banner->width() / 2, y});
     banner->run(passBy({windowCentre().x, y}, {windowSize().x + banner->width() / 2, y}));
@@ -102,6 +105,13 @@ float victory(Node& battle) {
     emblem->setImageScale(0.4f);
     emblem->PlayAnimator(0, false);
     return emblem->getAnimateTimeLength(0) + kRaysStartAt;
+}
+
+void prefetch() {
+    SpriterDataManager::sharedSpriterDataManager()->prefetchSpriterCache(kVictorySkeleton);
+    for (const char* picture : {kLetterK, kLetterO, kKnockOutBanner}) {
+        assets().prefetchTexture(picture);
+    }
 }
 
 void flashRed(Node& battle) {

@@ -17,6 +17,9 @@ void prepareGlyphs();
 /// Returns the seconds until it has played.
 float victory(engine::Node& battle);
 
+/// Has the loader read what they show that is not a frame of the fight's sheets.
+void prefetch();
+
 /// Reddens the window's edges for a moment, and then removes the flash (`gameHongBgBack`).
 void flashRed(engine::Node& battle);
 

@@ -1,6 +1,7 @@
 /// The three skill buttons along the bottom edge, with their costs and cooldowns.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -20,6 +21,10 @@ struct SkillSet {
     static SkillSet stored();
     /// A magic at its stored level, or at level 1 where the table has no row for that.
     static Skill skill(int magic);
+
+    bool holds(int magic) const {
+        return std::ranges::any_of(slots, [magic](Skill skill) { return skill.magic == magic; });
+    }
 
     std::array<Skill, kSlotCount> slots;
 };

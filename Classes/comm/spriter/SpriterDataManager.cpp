@@ -1,6 +1,7 @@
 #include "Classes/comm/spriter/SpriterDataManager.h"
 
 #include "Classes/comm/spriter/SCMLHelper.h"
+#include "engine/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/files/ContentFile.h"
 
@@ -9,13 +10,52 @@ SpriterDataManager* SpriterDataManager::sharedSpriterDataManager() {
     return &instance;
 }
 
+namespace {
+
+/// The model of a file, or null when it cannot be read. Touches nothing shared, so that it may run
+/// on a worker.
+std::shared_ptr<const _SpriterCache> readModel(const std::string& scmlFile) {
+    const auto text = engine::readContentFile(scmlFile);
+    return text ? std::make_shared<const _SpriterCache>(parseScml(*text, scmlFile)) : nullptr;
+}
+
+}  // namespace
+
 void SpriterDataManager::addSpriterCache(const std::string& scmlFile) {
     engine::log("scmlFilename = {}", scmlFile);
     if (models_.contains(scmlFile)) {
         return;
     }
-    if (const auto text = engine::readContentFile(scmlFile)) {
-        models_[scmlFile] = std::make_shared<const _SpriterCache>(parseScml(*text, scmlFile));
+    Model model;
+    if (const auto prefetch = prefetched_.find(scmlFile); prefetch != prefetched_.end()) {
+        model = prefetch->second.take();
+        prefetched_.erase(prefetch);
+    } else {
+        engine::assets().countReadOnTheSpot();
+        model = readModel(scmlFile);
+    }
+    if (model) {
+        models_[scmlFile] = std::move(model);
+    }
+}
+
+void SpriterDataManager::prefetchSpriterCache(const std::string& scmlFile) {
+    if (!models_.contains(scmlFile) && !prefetched_.contains(scmlFile)) {
+        prefetched_[scmlFile] =
+            engine::loader().run<Model>([scmlFile] { return readModel(scmlFile); });
+    }
+}
+
+void SpriterDataManager::prefetchPictures(const std::string& scmlFile) {
+    addSpriterCache(scmlFile);
+    if (const auto model = getSpriterCache(scmlFile)) {
+        for (const SCMLHelper::Folder& folder : model->folders) {
+            for (const SCMLHelper::File& file : folder.files) {
+                if (!file.name.empty() && !file.isSound) {
+                    engine::assets().prefetchTexture(file.name);
+                }
+            }
+        }
     }
 }
 
@@ -27,4 +67,9 @@ std::shared_ptr<const _SpriterCache> SpriterDataManager::getSpriterCache(
 
 void SpriterDataManager::clear() {
     models_.clear();
+    // A file that was asked for and never shown still tells what is wrong with it.
+    for (auto& [name, job] : prefetched_) {
+        job.take();
+    }
+    prefetched_.clear();
 }

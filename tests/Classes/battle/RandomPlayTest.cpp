@@ -5,6 +5,7 @@
 #include "Classes/battle/rules/BoardGeometry.h"
 #include "Classes/comm/GuideOverlay.h"
 #include "Classes/comm/JiNeng.h"
+#include "engine/Assets.h"
 
 #include "tests/Classes/battle/BattleScenario.h"
 
@@ -106,10 +107,11 @@ TEST_P(RandomLinks, AlwaysBringTheBoardToRestAndTheFightToAnEnd) {
     }
 }
 
-TEST_P(RandomPlay, NothingAtAnyMomentUpsetsTheBattle) {
+TEST_P(RandomPlay, NothingAtAnyMomentUpsetsTheBattleOrIsReadInTheMiddleOfIt) {
     setBusyMonster();
     for (int fights = 0; fights < 6; ++fights) {
         enterNextFight();
+        const int reads = engine::assets().readsOnTheSpot();
         for (int burst = 0; burst < 30 && isFighting(); ++burst) {
             for (int action = 0; action < 10 && isFighting(); ++action) {
                 doAnything();
@@ -120,6 +122,7 @@ TEST_P(RandomPlay, NothingAtAnyMomentUpsetsTheBattle) {
             settle();
             if (isFighting()) {
                 ASSERT_NO_FATAL_FAILURE(expectBoardAtRest());
+                EXPECT_EQ(engine::assets().readsOnTheSpot(), reads) << "the fight read a file";
                 battle().raise(TAG_BAR_HERO_MAGIC, 200);
             }
         }

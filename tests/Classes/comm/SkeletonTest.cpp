@@ -3,6 +3,7 @@
 #include "Classes/comm/spriter/ScmlNode.h"
 #include "Classes/comm/spriter/SpriterDataManager.h"
 #include "engine/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Layer.h"
 #include "tests/support/Scenario.h"
 
@@ -37,9 +38,13 @@ std::string document(const std::string& animations,
 
 class Skeleton : public Scenario {
 protected:
-    void show(const std::string& scml) {
+    void show(const std::string& scml, bool prefetched = false) {
         replaceContent(kFile, scml);
         relaunch();
+        if (prefetched) {
+            SpriterDataManager::sharedSpriterDataManager()->prefetchSpriterCache(kFile);
+            director().step(0);
+        }
         assets().loadSheet("btn_list.plist");
         SpriterDataManager::sharedSpriterDataManager()->addSpriterCache(kFile);
         const auto made = make<ScmlNode>(kFile, true);
@@ -169,4 +174,22 @@ TEST_F(Skeleton, ABrokenFileIsAFaultButPlaysSafely) {
     }
     expectFault("never_added.scml");
     EXPECT_EQ(make<ScmlNode>("never_added.scml")->getAnimateTimeLength(0), 0);
+}
+
+TEST_F(Skeleton, APrefetchedFilePlaysTheSameAndItsFaultComesWhenItIsAdded) {
+    const auto positions = [this](bool prefetched) {
+        show(document(animation(kSlide)), prefetched);
+        return std::vector{xAfter(0.1f), xAfter(0.55f), xAfter(0.2f)};
+    };
+    const std::vector<float> direct = positions(false);
+    EXPECT_EQ(direct, std::vector<float>({20, 150, 150}));
+    EXPECT_EQ(positions(true), direct);
+
+    replaceContent(kFile, "<spriter_data>");
+    relaunch();
+    SpriterDataManager::sharedSpriterDataManager()->prefetchSpriterCache(kFile);
+    director().step(0);
+    EXPECT_THAT(engine::takeFaults(), testing::IsEmpty()) << "it is not taken yet";
+    SpriterDataManager::sharedSpriterDataManager()->addSpriterCache(kFile);
+    EXPECT_THAT(engine::takeFaults(), testing::ElementsAre(testing::HasSubstr(kFile)));
 }
