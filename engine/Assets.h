@@ -38,6 +38,7 @@ public:
     void loadSheet(std::string_view file, std::string_view textureFile = {});
     /// Takes a sheet's frames away again. Sprites that show one keep it.
     void releaseSheet(std::string_view file);
+    bool hasSheet(std::string_view file) const { return sheets_.contains(file); }
     bool hasFrame(std::string_view name) const { return frames_.contains(name); }
     /// A frame of a loaded sheet.
     Frame frame(std::string_view name) const;

@@ -1,5 +1,7 @@
 /// How a fight comes into being, and what it gives back when it leaves.
 
+#include "Classes/battle/EffectSheets.h"
+#include "Classes/battle/FightEnd.h"
 #include "Classes/battle/GameScene.h"
 #include "Classes/battle/hud/ItemDrawer.h"
 #include "Classes/battle/hud/SkillBar.h"
@@ -14,6 +16,7 @@
 #include "Classes/comm/JiNeng.h"
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/LodingLayer.h"
+#include "Classes/comm/ScreenFiles.h"
 #include "Classes/comm/SoundManager.h"
 #include "Classes/comm/UserDefault.h"
 #include "Classes/comm/Widgets.h"
@@ -46,30 +49,21 @@ std::optional<FightSetup> readSetup(const FightRecord& fight) {
     return setup;
 }
 
-/// Other screens use these too, so they stay loaded.
+/// What the fight and its dialogs show; the switch to the next screen keeps what that one shows.
 void loadSharedSheets() {
-    loadSheets({"button_layer_list.plist", "equip_jinbi.plist", "btn_list.plist",
-                "nomenoy_layer_list.plist", "btn_map_back.plist", "shopjinbi_layer_list.plist",
-                "btn_daoju_big_list.plist", "finist_scene_wenzi_list.plist",
-                "magic_zhudong_list.plist", "game_scene_list.plist", "game_scene_music_enja.plist",
-                "success_scene_img.plist", "success_scene_img1.plist"});
+    screens::loadSheetsOf(SCENE_GAME);
 }
 
 /// The sheets of the effects hold most of a fight's pixels. They load in frames of their own while
-/// the overlay waits, so that no one frame is long, and stay for the next fight.
+/// the overlay waits, so that no one frame is long. Only those of the slotted magics' casts load.
 void loadEffectSheetsOn(GameScene& battle) {
-    constexpr std::array kSheets = {"game_scene_list1.plist", "game_scene_list2.plist",
-                                    "game_scene_list3.plist", "game_scene_3d.plist"};
+    const std::vector<std::string_view> sheets = effectSheetsFor(SkillSet::stored());
     float wait = 0;
-    for (const char* sheet : kSheets) {
-        wait += kLoadingDelay / (kSheets.size() + 1);
+    for (const std::string_view sheet : sheets) {
+        wait += kLoadingDelay / static_cast<float>(sheets.size() + 1);
         battle.after(wait, [sheet] { assets().loadSheet(sheet); });
     }
 }
-
-/// These go again with the fight.
-const std::initializer_list<std::string_view> kOwnSheets = {
-    "help_list.plist", "gameNode.plist", "yingxiong.plist", "win_anim.plist", "caomin.plist"};
 
 Node* addLandscape(Node& battle, int level) {
     // The picture of these two areas is drawn to stand a little higher than the others.
@@ -119,7 +113,6 @@ void GameScene::onReady() {
 
 void GameScene::lodingRES() {
     loadSharedSheets();
-    loadSheets(kOwnSheets);
     LodingLayer::report(*this, 0.4f);
 
     SoundManager::sharedSoundManager()->playBattleMusic();
@@ -179,12 +172,19 @@ void GameScene::initMenu() {
 void GameScene::initJiNeng() {
     SkillSet slotted = SkillSet::stored();
     tutorial().prepareSkills(slotted);
+    // A tutorial may slot a magic of its own.
+    for (const std::string_view sheet : effectSheetsFor(slotted)) {
+        assets().loadSheet(sheet);
+    }
     skills_ = std::make_unique<SkillBar>(*this, slotted, fight_.bFuben);
 }
 
 void GameScene::onExit() {
     if (boss_) {
         boss_->releaseSheets();
-        releaseSheets(kOwnSheets);
+        fightEnd::release();
+        for (const std::string_view sheet : kEffectSheets) {
+            assets().releaseSheet(sheet);
+        }
     }
 }

@@ -1,6 +1,7 @@
 /// What follows when a fighter falls or gives up: the knock-out, the next monster, the win, the
 /// loss and the retreat.
 
+#include "Classes/battle/FightEnd.h"
 #include "Classes/battle/GameScene.h"
 #include "Classes/battle/effects/Fanfares.h"
 #include "Classes/battle/hud/StatBars.h"
@@ -31,6 +32,9 @@ void GameScene::KoOut() {
     iGameState = STATE_GAME_BossDead;
     restoreLink();  // the next monster meets a board at rest
     --iBossNum;
+    if (iBossNum == 0) {
+        fightEnd::prepare(true);  // while the knock-out shows
+    }
     playEffect(sounds::kKnockOut);
     boss_->fall();
     bars_->runTo(TAG_BAR_BOSS_HUJIA, boss_->armour());
@@ -64,6 +68,7 @@ void GameScene::KOBack() {
 }
 
 void GameScene::heroFalls() {
+    fightEnd::prepare(false);
     if (!isFirstFight()) {
         hero_->carryOverDefeat();
     }

@@ -4,6 +4,7 @@
 
 #include "Classes/comm/CommFunc.h"
 #include "Classes/comm/Widgets.h"
+#include "engine/Assets.h"
 #include "engine/core/Random.h"
 
 using namespace engine;
@@ -11,6 +12,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* kSheet = "loding_layer_list.plist";
+constexpr const char* kSheetTexture = "loding_layer_list.png";
 constexpr int kZ = 100000;
 /// Ahead of everything, the dialogs included.
 constexpr int kTouchPriority = -130;
@@ -60,7 +62,9 @@ void LodingLayer::setLodingPro(float fraction) {
 }
 
 void LodingLayer::onExit() {
+    // The overlay shows only while its screen loads: its pictures go with it.
     releaseSheets({kSheet});
+    assets().forgetTexture(kSheetTexture);
 }
 
 void LodingLayer::showPercent(float percent) {

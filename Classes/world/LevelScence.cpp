@@ -13,6 +13,7 @@
 #include "Classes/comm/JavaPart.h"
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/LodingLayer.h"
+#include "Classes/comm/ScreenFiles.h"
 #include "Classes/comm/SoundManager.h"
 #include "Classes/comm/TextFormat.h"
 #include "Classes/comm/UserDefault.h"
@@ -93,11 +94,7 @@ bool LevelScence::anySet(std::initializer_list<keys::BoolKey> flags, bool fallba
 }
 
 void LevelScence::lodingRES() {
-    // These stay loaded for the screens that follow.
-    loadSheets({"help_list.plist", "btn_list.plist", "nomenoy_layer_list.plist",
-                "btn_map_back.plist", "button_layer_list.plist", "map_level_star_list.plist",
-                "level_scene_list.plist", "success_scene_img.plist", "success_scene_img1.plist",
-                "hero_scene_list.plist"});
+    screens::loadSheetsOf(SCENE_LEVEL);
     LodingLayer::report(*this, 0.6F);
 
     add(CommFunc::getBgSprite(fmt::format("level_bg{}.png", iAreaTag)));

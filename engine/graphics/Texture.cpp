@@ -72,6 +72,9 @@ std::pair<GLenum, GLenum> layoutOf(PixelFormat format) {
     return {GL_RGBA, GL_UNSIGNED_BYTE};
 }
 
+/// The bytes of every texture that lives. Textures are made and freed on the GL thread only.
+std::size_t gLivingBytes = 0;
+
 /// A texture of undefined pixels.
 GLuint allocate(Vec2 size, PixelFormat format) {
     GLuint handle = 0;
@@ -92,10 +95,27 @@ Texture::Texture(int width, int height, PixelFormat format, Source source)
     : handle_(allocate({width, height}, format)),
       size_(width, height),
       format_(format),
-      source_(std::move(source)) {}
+      source_(std::move(source)) {
+    gLivingBytes += bytes();
+}
 
 Texture::~Texture() {
+    gLivingBytes -= bytes();
     glDeleteTextures(1, &handle_);
+}
+
+std::size_t Texture::bytes() const {
+    const auto texels = static_cast<std::size_t>(size_.x) * static_cast<std::size_t>(size_.y);
+    switch (format_) {
+        case PixelFormat::RGBA4444:
+        case PixelFormat::RGB565: return 2 * texels;
+        case PixelFormat::RGBA8888: break;
+    }
+    return 4 * texels;
+}
+
+std::size_t Texture::livingBytes() {
+    return gLivingBytes;
 }
 
 void Texture::write(int x, int y, const Image& image) {

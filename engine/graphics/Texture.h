@@ -34,6 +34,10 @@ public:
     Vec2 size() const { return size_; }
     /// True when no pixel that was written lets the background through.
     bool isOpaque() const { return opaque_; }
+    /// The graphics memory that its pixels take.
+    std::size_t bytes() const;
+    /// The graphics memory that all living textures take.
+    static std::size_t livingBytes();
 
 private:
     void remake() override;

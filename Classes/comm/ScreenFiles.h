@@ -1,0 +1,38 @@
+/// The sheets that each screen shows and the screens that it may lead to, in one table. A switch
+/// keeps the sheets of the new screen and of those that it may lead to, and releases the others, so
+/// that a screen holds what it shows and what it may show next, and nothing else.
+#pragma once
+
+#include <initializer_list>
+#include <set>
+#include <string_view>
+
+#include "Classes/comm/GameManager.h"
+
+namespace screens {
+
+struct Files {
+    /// The sheets that the screen, its widgets and its dialogs show. Its own loading loads them.
+    std::initializer_list<std::string_view> sheets;
+    /// Every screen that it may switch to.
+    std::initializer_list<SCENE_ID> next;
+    /// Whether the screens that it may lead to keep their sheets while it is up. The fight keeps
+    /// none of its result screens' until it is decided.
+    bool keepsNext = true;
+};
+
+/// The row of a screen.
+const Files& filesOf(SCENE_ID id);
+
+/// The sheets of `id` and of the screens that it may lead to.
+std::set<std::string_view> sheetsToKeep(SCENE_ID id);
+/// Every sheet of the table.
+std::set<std::string_view> allSheets();
+
+/// Loads the sheets that `id` shows.
+void loadSheetsOf(SCENE_ID id);
+/// Releases every sheet of the table that `id` does not keep, and the textures that nothing
+/// uses any more. The screen before has left by then.
+void keepOnlyWhat(SCENE_ID id);
+
+}  // namespace screens
