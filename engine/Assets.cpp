@@ -103,27 +103,39 @@ bool decodePicture(std::string_view bytes, bool premultiplied, std::string_view 
     return true;
 }
 
-/// The texture of a picture's bytes. Without a source to write it again on a new GL context, the
-/// texture keeps a copy of its pixels.
+/// The texture of a picture's bytes, which keeps a copy of its pixels for a new GL context.
 Ref<Texture> decodeTexture(std::string_view bytes, PixelFormat format, bool premultiplied,
-                           std::string_view file, const Texture::Source& source = {}) {
+                           std::string_view file) {
     Ref<Texture> texture;
     const auto upload = [&](const Image& strip, int top, int height) {
         if (!texture) {
-            texture = make<Texture>(strip.width, height, format, source);
+            texture = make<Texture>(strip.width, height, format);
         }
         texture->write(0, top, strip);
     };
     return decodePicture(bytes, premultiplied, file, upload) ? texture : nullptr;
 }
 
-Ref<Texture> loadTexture(std::string_view file, PixelFormat format, bool premultiplied) {
+/// A picture file's pixels, packed as its texture holds them; nothing when it cannot be read.
+std::optional<Texels> decodeTexels(std::string_view file, PixelFormat format, bool premultiplied) {
     const auto bytes = readContentFile(file);
     if (!bytes) {
-        return nullptr;
+        return std::nullopt;
     }
-    // A new GL context reads the file again, which keeps no copy of large pictures in memory.
-    const auto reread = [file = std::string(file), premultiplied](Texture& texture) {
+    std::optional<Texels> texels;
+    const auto pack = [&](const Image& strip, int top, int height) {
+        if (!texels) {
+            texels.emplace(strip.width, height, format);
+        }
+        texels->write(top, strip);
+    };
+    return decodePicture(*bytes, premultiplied, file, pack) ? std::move(texels) : std::nullopt;
+}
+
+/// The texture of a picture file's pixels. A new GL context reads the file again, which keeps no
+/// copy of large pictures in memory.
+Ref<Texture> fileTexture(const std::string& file, bool premultiplied, Texels texels) {
+    const auto reread = [file, premultiplied](Texture& texture) {
         if (const auto again = readContentFile(file)) {
             decodePicture(*again, premultiplied, file,
                           [&texture](const Image& strip, int top, int /*height*/) {
@@ -131,7 +143,43 @@ Ref<Texture> loadTexture(std::string_view file, PixelFormat format, bool premult
                           });
         }
     };
-    return decodeTexture(*bytes, format, premultiplied, file, reread);
+    return make<Texture>(std::move(texels), reread);
+}
+
+Ref<Texture> loadTexture(std::string_view file, PixelFormat format, bool premultiplied) {
+    auto texels = decodeTexels(file, format, premultiplied);
+    if (!texels) {
+        return nullptr;
+    }
+    Ref<Texture> texture = fileTexture(std::string(file), premultiplied, std::move(*texels));
+    texture->finish();
+    return texture;
+}
+
+/// A property list as its file gives it; null when it cannot be read.
+PropertyList readPropertyList(std::string_view file) {
+    if (const auto xml = readContentFile(file)) {
+        if (auto parsed = PropertyList::parse(*xml)) {
+            return std::move(*parsed);
+        }
+        fault("the property list {} is malformed", file);
+    }
+    return {};
+}
+
+/// The texture file of a sheet, unless `textureFile` takes its place.
+std::string texturePathOf(std::string_view file, const PropertyList& sheet,
+                          std::string_view textureFile) {
+    if (textureFile.empty()) {
+        textureFile = sheet["metadata"]["textureFileName"].text();
+    }
+    // The oldest sheets name no texture: theirs is the PNG of the same name.
+    return textureFile.empty() ? std::filesystem::path(file).replace_extension(".png").string()
+                               : siblingOf(file, textureFile);
+}
+
+bool isPremultiplied(const PropertyList& sheet) {
+    return sheet["metadata"]["premultiplyAlpha"].isTrue();
 }
 
 Frame missingFrame(std::string_view name) {
@@ -151,12 +199,10 @@ const PropertyList& Assets::propertyList(std::string_view file) {
         return cached->second;
     }
     PropertyList& list = propertyLists_[std::string(file)];
-    if (const auto xml = readContentFile(file)) {
-        if (auto parsed = PropertyList::parse(*xml)) {
-            list = std::move(*parsed);
-        } else {
-            fault("the property list {} is malformed", file);
-        }
+    if (const auto prefetched = prefetchedLists_.find(file); prefetched != prefetchedLists_.end()) {
+        list = prefetchedLists_.extract(prefetched).mapped().take();
+    } else {
+        list = readPropertyList(file);
     }
     return list;
 }
@@ -165,11 +211,16 @@ Ref<Texture> Assets::texture(std::string_view file, bool premultiplied) {
     if (const auto cached = textures_.find(file); cached != textures_.end()) {
         return cached->second;
     }
+    if (auto prefetch = takePrefetch(file, premultiplied, {})) {
+        Decoded decoded = prefetch->job.take();
+        return textures_[std::string(file)] = textureOf(*prefetch, decoded);
+    }
     return textures_[std::string(file)] = loadTexture(file, pixelFormat_, premultiplied);
 }
 
 void Assets::forgetTexture(std::string_view file) {
     textures_.erase(std::string(file));
+    takePrefetch(file, false, {});
 }
 
 void Assets::purge() {
@@ -184,20 +235,41 @@ void Assets::loadSheet(std::string_view file, std::string_view textureFile) {
     if (sheets_.contains(file)) {
         return;
     }
-    std::vector<std::string>& names = sheets_[std::string(file)];
-    const PropertyList& sheet = propertyList(file);
+    std::optional<Prefetch> prefetch = takePrefetch(file, false, textureFile);
+    if (!prefetch) {
+        sheets_[std::string(file)];
+        const PropertyList& sheet = propertyList(file);
+        if (!sheet.isNull()) {
+            addFrames(file, sheet,
+                      texture(texturePathOf(file, sheet, textureFile), isPremultiplied(sheet)));
+        }
+        return;
+    }
+    // What the worker found counts only for what is not loaded already.
+    const bool listLoaded = propertyLists_.contains(file);
+    Decoded decoded = listLoaded ? std::move(prefetch->job.wait()) : prefetch->job.take();
+    sheets_[std::string(file)];
+    if (!listLoaded) {
+        propertyLists_[std::string(file)] = std::move(decoded.sheet);
+    }
+    const PropertyList& sheet = propertyLists_.find(file)->second;
     if (sheet.isNull()) {
         return;
     }
-    const PropertyList& metadata = sheet["metadata"];
-    if (textureFile.empty()) {
-        textureFile = metadata["textureFileName"].text();
+    const std::string texturePath = texturePathOf(file, sheet, textureFile);
+    if (textures_.contains(texturePath) || texturePath != decoded.texturePath) {
+        addFrames(file, sheet, texture(texturePath, isPremultiplied(sheet)));
+        return;
     }
-    // The oldest sheets name no texture: theirs is the PNG of the same name.
-    const std::string texturePath =
-        textureFile.empty() ? std::filesystem::path(file).replace_extension(".png").string()
-                            : siblingOf(file, textureFile);
-    const Ref<Texture> pixels = texture(texturePath, metadata["premultiplyAlpha"].isTrue());
+    for (std::string& line : decoded.textureFaults) {
+        writeFault(std::move(line));
+    }
+    addFrames(file, sheet, textures_[texturePath] = textureOf(*prefetch, decoded));
+}
+
+void Assets::addFrames(std::string_view file, const PropertyList& sheet,
+                       const Ref<Texture>& pixels) {
+    std::vector<std::string>& names = sheets_[std::string(file)];
     const PropertyList& entries = sheet["frames"];
     const auto add = [&](const std::string& name, const Frame& frame) {
         frames_[name] = frame;
@@ -216,6 +288,108 @@ void Assets::loadSheet(std::string_view file, std::string_view textureFile) {
             copy.name = alias.text();
             add(copy.name, copy);
         }
+    }
+}
+
+void Assets::prefetchTexture(std::string_view file, bool premultiplied) {
+    if (textures_.contains(file) || prefetches_.contains(file)) {
+        return;
+    }
+    const PixelFormat format = pixelFormat_;
+    Prefetch& prefetch = prefetches_[std::string(file)];
+    prefetch.format = format;
+    prefetch.premultiplied = premultiplied;
+    prefetch.job = loader().run<Decoded>([file = std::string(file), format, premultiplied] {
+        Decoded decoded;
+        decoded.texturePath = file;
+        decoded.texels = decodeTexels(file, format, premultiplied);
+        return decoded;
+    });
+    prefetchOrder_.emplace_back(file);
+}
+
+void Assets::prefetchSheet(std::string_view file, std::string_view textureFile) {
+    if (sheets_.contains(file) || prefetches_.contains(file)) {
+        return;
+    }
+    const PixelFormat format = pixelFormat_;
+    Prefetch& prefetch = prefetches_[std::string(file)];
+    prefetch.format = format;
+    prefetch.textureFile = textureFile;
+    prefetch.job = loader().run<Decoded>(
+        [file = std::string(file), textureFile = std::string(textureFile), format] {
+            Decoded decoded;
+            decoded.sheet = readPropertyList(file);
+            if (decoded.sheet.isNull()) {
+                return decoded;
+            }
+            decoded.texturePath = texturePathOf(file, decoded.sheet, textureFile);
+            decoded.premultiplied = isPremultiplied(decoded.sheet);
+            const FaultCapture capture(decoded.textureFaults);
+            decoded.texels = decodeTexels(decoded.texturePath, format, decoded.premultiplied);
+            return decoded;
+        });
+    prefetchOrder_.emplace_back(file);
+}
+
+void Assets::prefetchPropertyList(std::string_view file) {
+    if (propertyLists_.contains(file) || prefetchedLists_.contains(file)) {
+        return;
+    }
+    prefetchedLists_[std::string(file)] =
+        loader().run<PropertyList>([file = std::string(file)] { return readPropertyList(file); });
+}
+
+std::optional<Assets::Prefetch> Assets::takePrefetch(std::string_view file, bool premultiplied,
+                                                     std::string_view textureFile) {
+    const auto place = prefetches_.find(file);
+    if (place == prefetches_.end()) {
+        return std::nullopt;
+    }
+    auto found = prefetches_.extract(place);
+    Prefetch& prefetch = found.mapped();
+    // Asked for in another form, it is loaded as if it had not been prefetched.
+    if (prefetch.format != pixelFormat_ || prefetch.premultiplied != premultiplied ||
+        prefetch.textureFile != textureFile) {
+        return std::nullopt;
+    }
+    return std::move(prefetch);
+}
+
+Ref<Texture> Assets::textureOf(Prefetch& prefetch, Decoded& decoded) {
+    if (!prefetch.texture && decoded.texels) {
+        prefetch.texture =
+            fileTexture(decoded.texturePath, prefetch.premultiplied || decoded.premultiplied,
+                        std::move(*decoded.texels));
+        decoded.texels.reset();
+        unsent_.push_back(prefetch.texture);
+    }
+    return prefetch.texture;
+}
+
+void Assets::sendFinishedPictures() {
+    for (auto name = prefetchOrder_.begin(); name != prefetchOrder_.end();) {
+        const auto found = prefetches_.find(*name);
+        if (found != prefetches_.end() && !found->second.texture && !found->second.job.isDone()) {
+            ++name;
+            continue;
+        }
+        if (found != prefetches_.end()) {
+            textureOf(found->second, found->second.job.wait());
+        }
+        name = prefetchOrder_.erase(name);
+    }
+    std::size_t sent = 0;
+    while (!unsent_.empty()) {
+        const Ref<Texture>& next = unsent_.front();
+        // One that nothing holds any more is never drawn.
+        if (next->isShared() && !next->isFinished()) {
+            if (sent > 0 && sent + next->unsentBytes() > kUploadBytesPerFrame) {
+                break;
+            }
+            sent += next->finish();
+        }
+        unsent_.pop_front();
     }
 }
 

@@ -1,12 +1,18 @@
 /// Everything loaded from the content folder, cached by name. Whatever is missing or malformed is
 /// reported to the fault log and comes back empty, so that callers need no checks of their own.
+///
+/// A screen that knows what it will show asks for it ahead with the prefetch calls, which decode
+/// and parse on the loader's workers; the ordinary calls then take what was prefetched, waiting
+/// for it if it is still on its way, and give what they would have given without it.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/files/Loader.h"
 #include "engine/files/PropertyList.h"
 #include "engine/graphics/Texture.h"
 
@@ -30,7 +36,8 @@ public:
     Ref<Texture> texture(std::string_view file, bool premultiplied = false);
     /// Drops a texture from the cache. Sprites that show it keep it.
     void forgetTexture(std::string_view file);
-    /// Drops the textures that nothing uses. The frames of a loaded sheet count as a use.
+    /// Drops the textures that nothing uses. The frames of a loaded sheet count as a use, and
+    /// prefetches that are not taken yet stay.
     void purge();
 
     /// Makes a sheet's frames available by name, each of its aliases too. Does nothing when it is
@@ -50,8 +57,51 @@ public:
     Ref<BitmapFont> bitmapFont(std::string_view file);
     FontLibrary& fonts() { return *fonts_; }
 
+    // Prefetching. Each does nothing for what is loaded or on its way already.
+
+    /// Starts decoding a picture in the format that is set now, for `texture` or `picture`.
+    void prefetchTexture(std::string_view file, bool premultiplied = false);
+    /// Starts reading a sheet and decoding its texture, for `loadSheet` with the same arguments.
+    void prefetchSheet(std::string_view file, std::string_view textureFile = {});
+    /// Starts parsing a property list, for `propertyList`.
+    void prefetchPropertyList(std::string_view file);
+
+    /// Sends to graphics memory, in the order they were asked for, the textures of the prefetched
+    /// pictures whose decode has finished, up to this many bytes a frame. A texture that is drawn
+    /// before its turn is sent as it is drawn. Here, glTexImage2D takes about 1.7 ms for 2 MiB of
+    /// RGBA8888 and 0.3 to 1.8 ms for as much of 16-bit texels.
+    static constexpr std::size_t kUploadBytesPerFrame = std::size_t{2} << 20U;
+    /// Called by the director at the end of each frame.
+    void sendFinishedPictures();
+
 private:
+    /// What a worker makes of a picture, or of a sheet and its texture.
+    struct Decoded {
+        /// Null for a picture, and for a sheet that cannot be read.
+        PropertyList sheet;
+        /// The picture, or the sheet's texture.
+        std::string texturePath;
+        bool premultiplied = false;
+        std::optional<Texels> texels;
+        /// The texture's own, which do not count when the texture is loaded already.
+        std::vector<std::string> textureFaults;
+    };
+    struct Prefetch {
+        PixelFormat format = PixelFormat::RGBA8888;
+        bool premultiplied = false;
+        std::string textureFile;
+        Job<Decoded> job;
+        Ref<Texture> texture;
+    };
+
     static Frame wholePicture(std::string_view name, const Ref<Texture>& texture);
+    /// The prefetch of this file if it was asked for in the same form; it is taken either way.
+    std::optional<Prefetch> takePrefetch(std::string_view file, bool premultiplied,
+                                         std::string_view textureFile);
+    /// The texture of a finished decode; made once, and then sent in its turn.
+    Ref<Texture> textureOf(Prefetch& prefetch, Decoded& decoded);
+    /// What `loadSheet` does with the sheet's property list and texture.
+    void addFrames(std::string_view file, const PropertyList& sheet, const Ref<Texture>& pixels);
 
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
@@ -63,6 +113,13 @@ private:
     ByName<std::vector<std::string>> sheets_;
     ByName<Ref<BitmapFont>> bitmapFonts_;
     std::unique_ptr<FontLibrary> fonts_;
+
+    ByName<Prefetch> prefetches_;
+    /// The prefetches whose texture is not made yet, in the order they were asked for.
+    std::deque<std::string> prefetchOrder_;
+    ByName<Job<PropertyList>> prefetchedLists_;
+    /// Made and not yet sent, in the order they were asked for.
+    std::deque<Ref<Texture>> unsent_;
 };
 
 /// The living director's assets.

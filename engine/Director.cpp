@@ -6,6 +6,7 @@
 
 #include "engine/Assets.h"
 #include "engine/actions/Scheduler.h"
+#include "engine/files/Loader.h"
 #include "engine/graphics/GpuResource.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/platform/Http.h"
@@ -32,6 +33,10 @@ Assets& assets() {
     return director().assets();
 }
 
+Loader& loader() {
+    return director().loader();
+}
+
 Vec2 windowSize() {
     return director().designSize();
 }
@@ -39,6 +44,8 @@ Vec2 windowSize() {
 Director::Director(Services services)
     : services_(std::move(services)),
       renderer_(std::make_unique<Renderer>()),
+      loader_(std::make_unique<Loader>(services_.loaderWorkers < 0 ? Loader::defaultWorkers()
+                                                                   : services_.loaderWorkers)),
       assets_(std::make_unique<Assets>()),
       scheduler_(std::make_unique<Scheduler>()),
       input_(std::make_unique<InputDispatcher>()),
@@ -55,6 +62,8 @@ Director::~Director() {
     }
     scheduler_->releaseRemoved();
     application_.reset();
+    // Its workers read files through the services, so they stop while the director still lives.
+    loader_.reset();
     livingDirector = nullptr;
 }
 
@@ -97,6 +106,7 @@ void Director::step(float seconds) {
     }
     scheduler_->advance(seconds);
     scheduler_->releaseRemoved();
+    assets_->sendFinishedPictures();
 }
 
 int Director::draw() {

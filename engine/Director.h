@@ -12,6 +12,7 @@ namespace engine {
 
 class Assets;
 class InputDispatcher;
+class Loader;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -91,6 +92,7 @@ public:
 
     const Services& services() const { return services_; }
     Assets& assets() const { return *assets_; }
+    Loader& loader() const { return *loader_; }
     Scheduler& scheduler() const { return *scheduler_; }
     InputDispatcher& input() const { return *input_; }
 
@@ -107,6 +109,7 @@ private:
     std::atomic<bool> ended_ = false;
 
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Loader> loader_;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<InputDispatcher> input_;

@@ -26,6 +26,9 @@ struct Services {
     AudioOutput* audio = nullptr;
     HttpTransport* http = nullptr;
     JavaBridge* java = nullptr;
+    /// The threads that decode and parse files. With 0 the game's own thread does, as it is asked;
+    /// a negative count leaves the choice to the engine.
+    int loaderWorkers = -1;
 };
 
 /// The services of the living `Director`. May be used on any thread.

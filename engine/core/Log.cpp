@@ -22,6 +22,8 @@ FaultLog& faultLog() {
 
 std::atomic<bool> logEnabled = true;
 
+thread_local std::vector<std::string>* capturedFaults = nullptr;
+
 }  // namespace
 
 void writeLog(std::string_view line) {
@@ -31,6 +33,10 @@ void writeLog(std::string_view line) {
 }
 
 void writeFault(std::string line) {
+    if (capturedFaults != nullptr) {
+        capturedFaults->push_back(std::move(line));
+        return;
+    }
     FaultLog& faults = faultLog();
     const std::scoped_lock lock(faults.mutex);
     if (faults.reported.insert(line).second) {
@@ -54,6 +60,13 @@ void forgetFaults() {
 
 void setLogEnabled(bool enabled) {
     logEnabled = enabled;
+}
+
+FaultCapture::FaultCapture(std::vector<std::string>& faults)
+    : outer_(std::exchange(capturedFaults, &faults)) {}
+
+FaultCapture::~FaultCapture() {
+    capturedFaults = outer_;
 }
 
 }  // namespace engine

@@ -33,4 +33,17 @@ void forgetFaults();
 /// Silences or restores debug output. Faults are always written.
 void setLogEnabled(bool enabled);
 
+/// While one lives, the faults that its thread reports go into `faults` and not to the log, so that
+/// work done on another thread can report them later, in order, on the thread that takes it.
+class FaultCapture {
+public:
+    explicit FaultCapture(std::vector<std::string>& faults);
+    FaultCapture(const FaultCapture&) = delete;
+    FaultCapture& operator=(const FaultCapture&) = delete;
+    ~FaultCapture();
+
+private:
+    std::vector<std::string>* outer_;
+};
+
 }  // namespace engine

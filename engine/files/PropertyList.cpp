@@ -10,6 +10,10 @@
 namespace engine {
 namespace {
 
+// Spaces and line feeds in a text are part of it. Set before any thread can parse, since the
+// parser reads the setting from every thread.
+[[maybe_unused]] const bool kSpacesKept = (TiXmlBase::SetCondenseWhiteSpace(false), true);
+
 std::string textOf(const TiXmlElement& element) {
     const char* text = element.GetText();
     return text ? text : "";
@@ -22,8 +26,6 @@ std::optional<PropertyList> PropertyList::parse(const std::string& xml) {
     if (xml.rfind("</plist>") == std::string::npos) {
         return std::nullopt;
     }
-    // Spaces and line feeds in a text are part of it.
-    TiXmlBase::SetCondenseWhiteSpace(false);
     TiXmlDocument document;
     document.SetTabSize(0);  // Switches off the costly tracking of rows and columns.
     document.Parse(xml.c_str(), nullptr, TIXML_ENCODING_UTF8);

@@ -38,19 +38,29 @@ std::uint16_t pack565(unsigned r, unsigned g, unsigned b, unsigned /*a*/, unsign
            premultiplied<31>(b, cover);
 }
 
+/// Packs `image` into `pixels`, which must be clear and hold as many pixels.
+template <auto Pack, class Pixel>
+void packInto(const Image& image, Pixel* pixels) {
+    const std::uint8_t* in = image.bytes.data();
+    const std::uint8_t* const end = in + image.bytes.size();
+    for (; in != end; in += Image::kChannels, ++pixels) {
+        if (in[3] != 0) {  // Much of a sheet is clear.
+            *pixels = Pack(in[0], in[1], in[2], in[3], image.premultiplied ? 255U : in[3]);
+        } else if (image.premultiplied) {  // A glow may add light where it covers nothing.
+            *pixels = Pack(in[0], in[1], in[2], 0, 255);
+        }
+    }
+}
+
 template <auto Pack>
 auto packed(const Image& image) {
     std::vector<decltype(Pack(0, 0, 0, 0, 0))> pixels(image.bytes.size() / Image::kChannels);
-    const std::uint8_t* in = image.bytes.data();
-    for (auto& pixel : pixels) {
-        if (in[3] != 0) {  // Much of a sheet is clear.
-            pixel = Pack(in[0], in[1], in[2], in[3], image.premultiplied ? 255U : in[3]);
-        } else if (image.premultiplied) {  // A glow may add light where it covers nothing.
-            pixel = Pack(in[0], in[1], in[2], 0, 255);
-        }
-        in += Image::kChannels;
-    }
+    packInto<Pack>(image, pixels.data());
     return pixels;
+}
+
+int bytesPerPixel(PixelFormat format) {
+    return format == PixelFormat::RGBA8888 ? 4 : 2;
 }
 
 bool isFullyOpaque(const Image& image) {
@@ -75,8 +85,8 @@ std::pair<GLenum, GLenum> layoutOf(PixelFormat format) {
 /// The bytes of every texture that lives. Textures are made and freed on the GL thread only.
 std::size_t gLivingBytes = 0;
 
-/// A texture of undefined pixels.
-GLuint allocate(Vec2 size, PixelFormat format) {
+/// A texture of these pixels, or of undefined ones without.
+GLuint allocate(Vec2 size, PixelFormat format, const void* pixels = nullptr) {
     GLuint handle = 0;
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
@@ -84,12 +94,37 @@ GLuint allocate(Vec2 size, PixelFormat format) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     const auto [channels, type] = layoutOf(format);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(channels), static_cast<GLsizei>(size.x),
-                 static_cast<GLsizei>(size.y), 0, channels, type, nullptr);
+                 static_cast<GLsizei>(size.y), 0, channels, type, pixels);
     return handle;
 }
 
 }  // namespace
+
+Texels::Texels(int width, int height, PixelFormat format)
+    : width(width),
+      height(height),
+      format(format),
+      bytes(static_cast<std::size_t>(bytesPerPixel(format)) * width * height) {}
+
+void Texels::write(int top, const Image& strip) {
+    const int rows = std::clamp(height - top, 0, strip.height);
+    if (strip.width != width || rows == 0) {
+        return;
+    }
+    opaque = opaque && (format == PixelFormat::RGB565 || isFullyOpaque(strip));
+    std::uint8_t* const start =
+        bytes.data() + static_cast<std::size_t>(bytesPerPixel(format)) * width * top;
+    switch (format) {
+        case PixelFormat::RGBA8888:
+            return packInto<pack8888>(strip, reinterpret_cast<std::array<std::uint8_t, 4>*>(start));
+        case PixelFormat::RGBA4444:
+            return packInto<pack4444>(strip, reinterpret_cast<std::uint16_t*>(start));
+        case PixelFormat::RGB565:
+            return packInto<pack565>(strip, reinterpret_cast<std::uint16_t*>(start));
+    }
+}
 
 Texture::Texture(int width, int height, PixelFormat format, Source source)
     : handle_(allocate({width, height}, format)),
@@ -99,19 +134,33 @@ Texture::Texture(int width, int height, PixelFormat format, Source source)
     gLivingBytes += bytes();
 }
 
+Texture::Texture(Texels texels, Source source)
+    : size_(texels.width, texels.height),
+      format_(texels.format),
+      opaque_(texels.opaque),
+      source_(std::move(source)),
+      pending_(std::move(texels)) {
+    gLivingBytes += bytes();
+}
+
+std::size_t Texture::finish() const {
+    if (!pending_) {
+        return 0;
+    }
+    handle_ = allocate(size_, format_, pending_->bytes.data());
+    const std::size_t bytes = pending_->bytes.size();
+    pending_.reset();
+    return bytes;
+}
+
 Texture::~Texture() {
     gLivingBytes -= bytes();
     glDeleteTextures(1, &handle_);
 }
 
 std::size_t Texture::bytes() const {
-    const auto texels = static_cast<std::size_t>(size_.x) * static_cast<std::size_t>(size_.y);
-    switch (format_) {
-        case PixelFormat::RGBA4444:
-        case PixelFormat::RGB565: return 2 * texels;
-        case PixelFormat::RGBA8888: break;
-    }
-    return 4 * texels;
+    return static_cast<std::size_t>(bytesPerPixel(format_)) * static_cast<std::size_t>(size_.x) *
+           static_cast<std::size_t>(size_.y);
 }
 
 std::size_t Texture::livingBytes() {
@@ -119,6 +168,7 @@ std::size_t Texture::livingBytes() {
 }
 
 void Texture::write(int x, int y, const Image& image) {
+    finish();
     opaque_ = opaque_ && (format_ == PixelFormat::RGB565 || isFullyOpaque(image));
     if (!source_) {
         keep(x, y, image);
@@ -127,6 +177,9 @@ void Texture::write(int x, int y, const Image& image) {
 }
 
 void Texture::remake() {
+    if (pending_) {
+        return;  // Nothing of it was in the old context.
+    }
     handle_ = allocate(size_, format_);
     // The pixels are those of before, and so is what they let through.
     const bool opaque = opaque_;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
@@ -14,6 +15,23 @@
 namespace engine {
 
 enum class PixelFormat { RGBA8888, RGBA4444, RGB565 };
+
+/// A picture's pixels premultiplied and packed in a texture's format, ready to be sent to graphics
+/// memory. Made on any thread, from strips of a decode.
+struct Texels {
+    Texels() = default;
+    Texels(int width, int height, PixelFormat format);
+
+    /// Packs the rows of `strip` from `top` on.
+    void write(int top, const Image& strip);
+
+    int width = 0;
+    int height = 0;
+    PixelFormat format = PixelFormat::RGBA8888;
+    std::vector<std::uint8_t> bytes;
+    /// True when no pixel that was written lets the background through.
+    bool opaque = true;
+};
 
 /// Its colours are premultiplied by their alpha. On a new GL context it comes back in its format,
 /// with the same pixels.
@@ -25,18 +43,32 @@ public:
     /// Its pixels are undefined until they are written. A texture without a source, such as one
     /// drawn in memory, keeps a copy of what is written to it.
     Texture(int width, int height, PixelFormat format, Source source = {});
+    /// A texture of these pixels, which are sent to graphics memory by `finish`, at the latest
+    /// when it is first drawn.
+    Texture(Texels texels, Source source);
     ~Texture() override;
+
+    /// Whether its pixels are in graphics memory.
+    bool isFinished() const { return !pending_; }
+    /// Sends the pixels to graphics memory if they are not there yet, and returns their bytes.
+    std::size_t finish() const;
+    /// What `finish` is still to send.
+    std::size_t unsentBytes() const { return pending_ ? pending_->bytes.size() : 0; }
 
     /// Replaces the pixels from (x, y), counted from the upper left.
     void write(int x, int y, const Image& image);
 
-    unsigned handle() const { return handle_; }
+    /// Finishes the texture first.
+    unsigned handle() const {
+        finish();
+        return handle_;
+    }
     Vec2 size() const { return size_; }
     /// True when no pixel that was written lets the background through.
     bool isOpaque() const { return opaque_; }
-    /// The graphics memory that its pixels take.
+    /// The memory that its pixels take, in graphics memory or on their way there.
     std::size_t bytes() const;
-    /// The graphics memory that all living textures take.
+    /// The same for all living textures.
     static std::size_t livingBytes();
 
 private:
@@ -44,13 +76,15 @@ private:
     void upload(int x, int y, const Image& image);
     void keep(int x, int y, const Image& image);
 
-    unsigned handle_ = 0;
+    mutable unsigned handle_ = 0;
     Vec2 size_;
     PixelFormat format_;
     bool opaque_ = true;
     Source source_;
     /// What was written, for a texture without a source.
     std::optional<Image> kept_;
+    /// What `finish` is still to send.
+    mutable std::optional<Texels> pending_;
 };
 
 /// A picture as sprites show it: a whole texture, or one entry of a sprite sheet, which may have

@@ -10,7 +10,8 @@
 
 using namespace engine;
 
-EngineTest::EngineTest() : director({.contentFolder = content.path(), .dateUrl = {}}) {
+EngineTest::EngineTest(int loaderWorkers)
+    : director({.contentFolder = content.path(), .dateUrl = {}, .loaderWorkers = loaderWorkers}) {
     forgetFaults();
     director.setDesignSize({kSide, kSide});
     director.resize(kSide, kSide);

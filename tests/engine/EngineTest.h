@@ -18,7 +18,8 @@ class EngineTest : public testing::Test {
 protected:
     static constexpr int kSide = 200;
 
-    EngineTest();
+    /// `loaderWorkers` as the host's services give it: 0 loads on the test's own thread.
+    explicit EngineTest(int loaderWorkers = -1);
     /// Fails on any fault that the test has not taken.
     ~EngineTest() override;
 

@@ -121,15 +121,21 @@ TEST_F(OutsideFiles, EveryFormOfSheetDrawsTheSpritesThatWentIn) {
         {"sheet-format3.plist", "sheet.png"},
         {"sheet-premultiplied.plist", "sheet-premultiplied.png"},
     };
-    for (const auto& form : forms) {
-        SCOPED_TRACE(form.sheet);
-        copy(form.sheet);
-        copy(form.texture);
-        assets().loadSheet(form.sheet);
-        expectSpritesAsPacked();
-        scene->removeChildren();
-        assets().releaseSheet(form.sheet);
-        assets().purge();
+    for (const bool prefetched : {false, true}) {
+        for (const auto& form : forms) {
+            SCOPED_TRACE(fmt::format("{}{}", form.sheet, prefetched ? ", prefetched" : ""));
+            copy(form.sheet);
+            copy(form.texture);
+            if (prefetched) {
+                assets().prefetchSheet(form.sheet);
+                step();
+            }
+            assets().loadSheet(form.sheet);
+            expectSpritesAsPacked();
+            scene->removeChildren();
+            assets().releaseSheet(form.sheet);
+            assets().purge();
+        }
     }
 }
 

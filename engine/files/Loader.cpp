@@ -1,0 +1,90 @@
+#include "engine/files/Loader.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace detail {
+
+void Task::tryRun() {
+    int queued = kQueued;
+    if (!state_.compare_exchange_strong(queued, kRunning, std::memory_order_acq_rel)) {
+        return;
+    }
+    {
+        const FaultCapture capture(faults_);
+        compute();
+    }
+    const std::scoped_lock lock(mutex_);
+    state_.store(kDone, std::memory_order_release);
+    finished_.notify_all();
+}
+
+void Task::wait() {
+    tryRun();
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] { return isDone(); });
+}
+
+void Task::reportFaults() {
+    for (std::string& line : std::exchange(faults_, {})) {
+        writeFault(std::move(line));
+    }
+}
+
+}  // namespace detail
+
+int Loader::defaultWorkers() {
+    constexpr int kMostWorkers = 3;
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, kMostWorkers);
+}
+
+Loader::Loader(int workers) {
+    for (int i = 0; i < workers; ++i) {
+        threads_.emplace_back([this] { work(); });
+    }
+}
+
+Loader::~Loader() {
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) {
+        thread.join();
+    }
+}
+
+void Loader::submit(std::shared_ptr<detail::Task> task) {
+    if (threads_.empty()) {
+        task->tryRun();
+        return;
+    }
+    {
+        const std::scoped_lock lock(mutex_);
+        queue_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+}
+
+void Loader::work() {
+    for (;;) {
+        std::shared_ptr<detail::Task> task;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) {
+                return;
+            }
+            task = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        task->tryRun();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,232 @@
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/files/Loader.h"
+#include "engine/scene/Sprite.h"
+#include "tests/engine/EngineTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+const PixelFormat kFormats[] = {PixelFormat::RGBA8888, PixelFormat::RGBA4444, PixelFormat::RGB565};
+
+const std::vector<std::string> kSheetPicture = {"Rr", "GB"};
+
+class Prefetch : public EngineTest {
+protected:
+    explicit Prefetch(int loaderWorkers = -1) : EngineTest(loaderWorkers) {}
+
+    /// A sheet of two frames, one of them trimmed, on the texture `texture`.
+    static std::string sheetOn(const std::string& texture) {
+        return plist("<key>metadata</key><dict><key>textureFileName</key><string>" + texture +
+                     "</string></dict><key>frames</key><dict>"
+                     "<key>left</key><dict><key>frame</key><string>{{0,0},{10,20}}</string>"
+                     "<key>offset</key><string>{0,0}</string><key>sourceSize</key>"
+                     "<string>{10,20}</string></dict>"
+                     "<key>right</key><dict><key>frame</key><string>{{10,0},{10,10}}</string>"
+                     "<key>offset</key><string>{2,-3}</string><key>sourceSize</key>"
+                     "<string>{14,20}</string></dict></dict>");
+    }
+
+    /// The shot as letters of 5-pixel squares, which sees half-clear red apart from red.
+    static std::vector<std::string> squares(const Screenshot& shot) {
+        return lettersOf(shot, kSide / 5, kSide / 5, 5);
+    }
+};
+
+/// Decodes on the test's own thread, as it is asked, so that what is sent in which frame is fixed.
+class InlinePrefetch : public Prefetch {
+protected:
+    InlinePrefetch() : Prefetch(0) {}
+};
+
+bool sameFrame(const Frame& a, const Frame& b) {
+    return a.size == b.size && a.trimmed.origin() == b.trimmed.origin() &&
+           a.trimmed.size() == b.trimmed.size() && a.textureOrigin == b.textureOrigin &&
+           a.rotated == b.rotated && a.texture && b.texture &&
+           a.texture->size() == b.texture->size() && a.texture->isOpaque() == b.texture->isOpaque();
+}
+
+TEST_F(Prefetch, PicturesAndSheetsDrawAsTheyDoLoadedAtOnce) {
+    for (const PixelFormat format : kFormats) {
+        SCOPED_TRACE(static_cast<int>(format));
+        assets().setPixelFormat(format);
+        const std::string tag = std::to_string(static_cast<int>(format));
+        for (const std::string name : {"now", "ahead"}) {
+            writeFile(name + tag + ".png", png({"RGr", "BW."}));
+            writeFile(name + tag + "-sheet.png", png(kSheetPicture));
+            writeFile(name + tag + ".plist", sheetOn(name + tag + "-sheet.png"));
+        }
+        assets().prefetchTexture("ahead" + tag + ".png");
+        assets().prefetchSheet("ahead" + tag + ".plist");
+        step();
+
+        const auto show = [&](const std::string& name) {
+            scene->removeChildren();
+            assets().loadSheet(name + tag + ".plist");
+            const Frame whole = assets().picture(name + tag + ".png");
+            scene->add(make<Sprite>(whole))->setAnchor({0, 0});
+            scene->add(make<Sprite>("left"))->setPosition({60, 60});
+            scene->add(make<Sprite>("right"))->setPosition({100, 60});
+            const std::vector<Frame> frames{whole, assets().frame("left"), assets().frame("right")};
+            assets().releaseSheet(name + tag + ".plist");
+            return std::pair{squares(shot()), frames};
+        };
+        const auto [nowShot, nowFrames] = show("now");
+        const auto [aheadShot, aheadFrames] = show("ahead");
+        EXPECT_EQ(aheadShot, nowShot);
+        EXPECT_TRUE(std::ranges::equal(aheadFrames, nowFrames, sameFrame));
+        EXPECT_NE(nowShot, squares(Screenshot{kSide, kSide, {kSide * kSide, Pixel{}}}));
+    }
+}
+
+TEST_F(Prefetch, APictureAskedForInAnotherFormatIsLoadedInThatOne) {
+    writeFile("a.png", png({"r"}));
+    assets().setPixelFormat(PixelFormat::RGB565);
+    assets().prefetchTexture("a.png");
+    assets().setPixelFormat(PixelFormat::RGBA4444);
+    EXPECT_FALSE(assets().texture("a.png")->isOpaque());
+}
+
+TEST_F(InlinePrefetch, EachFrameSendsABoundedAmount) {
+    // Each is as large as a frame may send, as RGBA8888: one goes a frame.
+    constexpr int kHalfSide = 512;
+    static_assert(std::size_t{4} * 2 * kHalfSide * kHalfSide == Assets::kUploadBytesPerFrame);
+    std::vector<Ref<Texture>> large;
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = fmt::format("large{}.png", i);
+        writeFile(name, png({"RG"}, kHalfSide));
+        assets().prefetchTexture(name);
+    }
+    writeFile("small.png", png({"W"}));
+    assets().prefetchTexture("small.png");
+    large.reserve(3);
+    for (int i = 0; i < 3; ++i) {
+        large.push_back(assets().texture(fmt::format("large{}.png", i)));
+    }
+    const Ref<Texture> small = assets().texture("small.png");
+    const auto sent = [&] { return std::ranges::count_if(large, &Texture::isFinished); };
+    EXPECT_EQ(sent(), 0);
+    for (int frame = 1; frame <= 3; ++frame) {
+        step();
+        EXPECT_EQ(sent(), frame);
+    }
+    EXPECT_FALSE(small->isFinished()) << "it comes after them";
+    step();
+    EXPECT_TRUE(small->isFinished());
+
+    // One that is drawn before its turn is sent as it is drawn.
+    writeFile("drawn.png", png({"B"}));
+    assets().prefetchTexture("drawn.png");
+    const Frame drawn = assets().picture("drawn.png");
+    scene->add(make<Sprite>(drawn))->setAnchor({0, 0});
+    EXPECT_FALSE(drawn.texture->isFinished());
+    EXPECT_EQ(letterOf(shot().at(5, 5)), 'B');
+    EXPECT_TRUE(drawn.texture->isFinished());
+}
+
+TEST_F(Prefetch, AFaultOnAWorkerIsReportedOnceByNameWhenTaken) {
+    writeFile("bad.png", png({"R"}).substr(0, 40));
+    writeFile("good.png", png({"R"}));
+    writeFile("bad.plist", "<plist>");
+    writeFile("lost-texture.plist", sheetOn("lost.png"));
+    assets().prefetchTexture("bad.png");
+    assets().prefetchSheet("bad.plist");
+    assets().prefetchSheet("lost-texture.plist");
+    assets().prefetchPropertyList("missing.plist");
+    Job<int> job = loader().run<int>([] {
+        fault("a fault of the job's own");
+        return 7;
+    });
+    step(3);
+    EXPECT_THAT(takeFaults(), IsEmpty()) << "nothing is taken yet";
+
+    // In the order taken, not the order run.
+    EXPECT_EQ(job.take(), 7);
+    EXPECT_TRUE(assets().propertyList("missing.plist").isNull());
+    assets().loadSheet("lost-texture.plist");
+    assets().loadSheet("bad.plist");
+    EXPECT_FALSE(assets().texture("bad.png"));
+    EXPECT_THAT(takeFaults(),
+                ElementsAre(HasSubstr("own"), HasSubstr("missing.plist"), HasSubstr("lost.png"),
+                            HasSubstr("bad.plist"), HasSubstr("bad.png")));
+    assets().texture("bad.png");
+    assets().loadSheet("lost-texture.plist");
+    EXPECT_THAT(takeFaults(), IsEmpty());
+}
+
+TEST_F(Prefetch, ANewContextGetsPrefetchedPicturesBack) {
+    writeFile("sent.png", png({"RG", "BW"}));
+    writeFile("unsent.png", png({"GR", "WB"}));
+    assets().prefetchTexture("sent.png");
+    step(10);
+    scene->add(make<Sprite>(assets().picture("sent.png")))->setAnchor({0, 0});
+    shot();
+    assets().prefetchTexture("unsent.png");
+    const Frame unsent = assets().picture("unsent.png");
+    EXPECT_FALSE(unsent.texture->isFinished());
+    scene->add(make<Sprite>(unsent))->setPosition({40, 40});
+    context.recreate();
+    director.recreateGraphics();
+    EXPECT_THAT(lettersOf(shot(), 6, 6),
+                ElementsAre("......", "...GR.", "...WB.", "......", "RG....", "BW...."));
+}
+
+/// A game that prefetches some files, takes them in another order and draws them.
+class Game : public Prefetch {
+public:
+    explicit Game(int workers) : Prefetch(workers) {}
+    void TestBody() override {}
+
+    /// All that it shows and reports.
+    std::vector<std::string> play();
+};
+
+std::vector<std::string> Game::play() {
+    std::vector<std::string> seen;
+    const auto note = [&](std::vector<std::string> lines) {
+        seen.insert(seen.end(), lines.begin(), lines.end());
+    };
+    for (int i = 0; i < 6; ++i) {
+        writeFile(fmt::format("p{}.png", i), png({"RGB", i % 2 == 0 ? "rW." : "..."}, 3));
+        writeFile(fmt::format("s{}-sheet.png", i), png(kSheetPicture));
+        writeFile(fmt::format("s{}.plist", i), sheetOn(fmt::format("s{}-sheet.png", i)));
+    }
+    writeFile("bad.png", "not a picture");
+    for (int i = 0; i < 6; ++i) {
+        assets().setPixelFormat(kFormats[i % 3]);
+        assets().prefetchTexture(fmt::format("p{}.png", i));
+        assets().prefetchSheet(fmt::format("s{}.plist", i));
+    }
+    assets().prefetchTexture("bad.png");
+    for (int i = 5; i >= 0; --i) {
+        step(i % 2);
+        assets().setPixelFormat(kFormats[i % 3]);
+        assets().loadSheet(fmt::format("s{}.plist", i));
+        auto* left = scene->add(make<Sprite>("left"));
+        left->setPosition({static_cast<float>(10 + 30 * i), 20});
+        left->setRotation(static_cast<float>(30 * i));
+        scene->add(make<Sprite>(assets().picture(fmt::format("p{}.png", i))))
+            ->setPosition({static_cast<float>(10 + 30 * i), 100});
+        assets().releaseSheet(fmt::format("s{}.plist", i));
+        if (i == 3) {
+            assets().texture("bad.png");
+        }
+        note(squares(shot()));
+        note(takeFaults());
+    }
+    return seen;
+}
+
+TEST(PrefetchWorkers, NoneAndSeveralGiveTheSameGame) {
+    const std::vector<std::string> inline_ = Game(0).play();
+    EXPECT_THAT(inline_, testing::Contains(HasSubstr("bad.png")));
+    EXPECT_EQ(Game(4).play(), inline_);
+}
+
+}  // namespace
