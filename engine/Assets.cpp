@@ -223,6 +223,33 @@ void Assets::forgetTexture(std::string_view file) {
     takePrefetch(file, false, {});
 }
 
+void Assets::forgetPrefetch(std::string_view file) {
+    const auto place = prefetches_.find(file);
+    if (place == prefetches_.end()) {
+        return;
+    }
+    Job<Decoded> job = std::move(place->second.job);
+    prefetches_.erase(place);
+    if (!job.isValid()) {
+        return;
+    }
+    // What the worker found is reported all the same, here, as `loadSheet` or `texture` would.
+    const bool listLoaded = propertyLists_.contains(file);
+    Decoded decoded = listLoaded ? std::move(job.wait()) : job.take();
+    if (!decoded.texturePath.empty() && !textures_.contains(decoded.texturePath)) {
+        for (std::string& line : decoded.textureFaults) {
+            writeFault(std::move(line));
+        }
+    }
+}
+
+void Assets::forgetPrefetches() {
+    // In the order of their names, which the workers' timing does not change.
+    while (!prefetches_.empty()) {
+        forgetPrefetch(std::string(prefetches_.begin()->first));
+    }
+}
+
 void Assets::purge() {
     const auto isUnused = [](const auto& entry) {
         return !entry.second || !entry.second->isShared();

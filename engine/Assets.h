@@ -31,6 +31,7 @@ public:
 
     /// The format of every texture loaded from now on.
     void setPixelFormat(PixelFormat format) { pixelFormat_ = format; }
+    PixelFormat pixelFormat() const { return pixelFormat_; }
     /// The texture of a PNG or ".pvr.ccz" file; null when it cannot be loaded. `premultiplied`
     /// tells that the file's colours are multiplied by their alpha already.
     Ref<Texture> texture(std::string_view file, bool premultiplied = false);
@@ -46,6 +47,11 @@ public:
     /// Takes a sheet's frames away again. Sprites that show one keep it.
     void releaseSheet(std::string_view file);
     bool hasSheet(std::string_view file) const { return sheets_.contains(file); }
+    /// Drops what a prefetch of this picture or sheet holds, if nothing has taken it yet, and
+    /// reports what was found missing or malformed in it.
+    void forgetPrefetch(std::string_view file);
+    /// The same for every prefetch.
+    void forgetPrefetches();
     bool hasFrame(std::string_view name) const { return frames_.contains(name); }
     /// A frame of a loaded sheet.
     Frame frame(std::string_view name) const;

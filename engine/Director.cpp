@@ -63,6 +63,7 @@ Director::~Director() {
     scheduler_->releaseRemoved();
     application_.reset();
     // Its workers read files through the services, so they stop while the director still lives.
+    assets_->forgetPrefetches();
     loader_.reset();
     livingDirector = nullptr;
 }

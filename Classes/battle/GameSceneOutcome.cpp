@@ -33,7 +33,7 @@ void GameScene::KoOut() {
     restoreLink();  // the next monster meets a board at rest
     --iBossNum;
     if (iBossNum == 0) {
-        fightEnd::prepare(true);  // while the knock-out shows
+        fightEnd::prepare(true, fight_.iLevel);  // while the knock-out shows
     }
     playEffect(sounds::kKnockOut);
     boss_->fall();
@@ -68,7 +68,7 @@ void GameScene::KOBack() {
 }
 
 void GameScene::heroFalls() {
-    fightEnd::prepare(false);
+    fightEnd::prepare(false, fight_.iLevel);
     if (!isFirstFight()) {
         hero_->carryOverDefeat();
     }
@@ -104,6 +104,7 @@ void GameScene::winFight() {
     // The first fight carries nothing over, so its summary learns the blood only from here.
     JiNeng::getJiNeng()->iWinningBlood = hero_->getiBloodProgress();
     fight_.storeWin(setup_.opens, *this);
+    fightEnd::loadVictory();
     after(fanfares::victory(*this), [this] { winAnimBack(); });
 }
 

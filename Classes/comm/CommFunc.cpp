@@ -103,6 +103,13 @@ Frame CommFunc::largePicture(std::string_view file) {
     return picture;
 }
 
+void CommFunc::prefetchLargePicture(std::string_view file) {
+    const PixelFormat format = assets().pixelFormat();
+    assets().setPixelFormat(PixelFormat::RGB565);
+    assets().prefetchTexture(file);
+    assets().setPixelFormat(format);
+}
+
 Ref<Scale9Sprite> CommFunc::getTabBgSprite(std::string_view frameName) {
     auto strip = make<Scale9Sprite>(frameName, Rect{100, 50, 440, 50});
     strip->setSize({windowSize().x, kTabStripHeight});

@@ -36,6 +36,8 @@ public:
     /// Loads a large opaque picture at 16 bits and keeps it out of the cache, so that its memory
     /// is freed with the sprite that shows it.
     static engine::Frame largePicture(std::string_view file);
+    /// Starts decoding a picture for `largePicture`.
+    static void prefetchLargePicture(std::string_view file);
     /// The strip behind the bottom tab bar.
     static engine::Ref<engine::Scale9Sprite> getTabBgSprite(std::string_view frameName);
 

@@ -15,6 +15,14 @@ void refuse(SCENE_ID id) {
     engine::log("Unknown Scene ID {}", static_cast<int>(id));
 }
 
+/// What a screen shows begins to decode as it is asked for, on all the loader's workers at once;
+/// most of it is on its way already, asked for by the screen before. The fight loads its own.
+void prefetchForSwitch(SCENE_ID id) {
+    if (id != SCENE_GAME) {
+        screens::prefetch(id);
+    }
+}
+
 /// Once the screen before has left, the new one keeps what it and its next screens show.
 engine::Ref<engine::Scene> keepingWhatItShows(SCENE_ID id, engine::Ref<engine::Scene> scene) {
     scene->setReadyHandler([id] { screens::keepOnlyWhat(id); });
@@ -41,6 +49,7 @@ GameManager* GameManager::sharedGameManager() {
 template <class Factory, class... Args>
 void GameManager::show(SCENE_ID id, Factory factory, Args... args) {
     current_ = id;
+    prefetchForSwitch(id);
     engine::director().runScene(keepingWhatItShows(id, factory(args...)));
 }
 
@@ -101,5 +110,6 @@ void GameManager::runSceneWithIDByTransitionFade(SCENE_ID id, float /*duration*/
         return refuse(id);
     }
     current_ = id;
+    prefetchForSwitch(id);
     engine::director().fadeToScene(keepingWhatItShows(id, scene), kFadeSeconds, colour);
 }

@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kSheet = "loding_layer_list.plist";
 constexpr const char* kSheetTexture = "loding_layer_list.png";
+constexpr const char* kPicture = "loding_bg.png";
 constexpr int kZ = 100000;
 /// Ahead of everything, the dialogs included.
 constexpr int kTouchPriority = -130;
@@ -35,11 +36,16 @@ void LodingLayer::report(Node& screen, float fraction) {
     }
 }
 
+void LodingLayer::prefetch() {
+    assets().prefetchSheet(kSheet);
+    CommFunc::prefetchLargePicture(kPicture);
+}
+
 LodingLayer::LodingLayer() {
     loadSheets({kSheet});
     listenToTouches(kTouchPriority);
 
-    Sprite* background = add(make<Scale9Sprite>(CommFunc::largePicture("loding_bg.png")));
+    Sprite* background = add(make<Scale9Sprite>(CommFunc::largePicture(kPicture)));
     background->setSize(windowSize());
     background->setPosition(windowCentre());
     addSprite(*this, "loding_jian.png", windowCentre());

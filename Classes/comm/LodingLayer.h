@@ -16,6 +16,8 @@ public:
     static void show(engine::Node& screen);
     /// Calls `setLodingPro` on the screen's overlay, if it still has one.
     static void report(engine::Node& screen, float fraction);
+    /// Has what the overlay shows decoded ahead on the loader's workers.
+    static void prefetch();
 
     LodingLayer();
 

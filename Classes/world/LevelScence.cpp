@@ -58,6 +58,10 @@ constexpr std::array<Glow, 3> kGlows = {{{"lizi_level_guan.plist", TAG_FX_LEVEL}
                                          {"lizi_level_box.plist", TAG_FX_BOX},
                                          {"lizi_level_huifu.plist", TAG_FX_HUIFU}}};
 
+std::string backgroundOf(int areaTag) {
+    return fmt::format("level_bg{}.png", areaTag);
+}
+
 Vec2 toScreen(Vec2 tablePoint) {
     return tablePointToWindow(tablePoint, windowSize(), CommFunc::getBackgroundScale());
 }
@@ -79,6 +83,8 @@ void LevelScence::onEnter() {
 }
 
 void LevelScence::onReady() {
+    // Decoded while the overlay shows.
+    CommFunc::prefetchLargePicture(backgroundOf(iAreaTag));
     LodingLayer::show(*this);
     run(sequence(delay(kLoadDelay), call([this] { lodingRES(); })));
 }
@@ -97,7 +103,7 @@ void LevelScence::lodingRES() {
     screens::loadSheetsOf(SCENE_LEVEL);
     LodingLayer::report(*this, 0.6F);
 
-    add(CommFunc::getBgSprite(fmt::format("level_bg{}.png", iAreaTag)));
+    add(CommFunc::getBgSprite(backgroundOf(iAreaTag)));
     Sprite* header = addSprite(*this, "level_head_bg.png", {});
     header->setPosition({width() / 2, height() - header->height() * 2 / 3});
     Menu* menu = add(make<Menu>(), kMenuZ);

@@ -168,7 +168,7 @@ TEST_F(FightEnd, KnockOutsAreCountedAndTakeTheirTime) {
     EXPECT_EQ(view().state, STATE_GAME_Win);
 }
 
-TEST_F(FightEnd, HoldsOnlyWhatItShowsAndTheEndsPicturesOnlyOnceTheLastMonsterFalls) {
+TEST_F(FightEnd, HoldsOnlyWhatItShowsAndLoadsItsEndOnlyOnceTheLastMonsterFalls) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         this->slot(slot, slot);
     }
@@ -193,14 +193,11 @@ TEST_F(FightEnd, HoldsOnlyWhatItShowsAndTheEndsPicturesOnlyOnceTheLastMonsterFal
     // screens before it showed.
     EXPECT_LT(afterLaunch, 25'000'000);
 
-    const auto endShown = [] {
-        return engine::assets().hasSheet(fightEnd::kVictorySheet) &&
-               engine::assets().hasSheet("finish_sence_list.plist");
-    };
-    EXPECT_FALSE(endShown());
+    EXPECT_FALSE(engine::assets().hasSheet(fightEnd::kVictorySheet));
+    EXPECT_FALSE(engine::assets().hasSheet("finish_sence_list.plist"));
     linkOf(SNAME_ELE_JIAN);
-    stepUntil([this] { return view().state == STATE_GAME_BossDead; });
-    EXPECT_TRUE(endShown());
+    // Decoded during the knock-out, the victory shows its rays; a missing frame would be a fault.
+    stepUntil(byFrame("win_guang_huang.png"));
     stepUntilScene(SCENE_WIN);
 }
 
