@@ -141,6 +141,7 @@ void GameScene::initProgressAndBg() {
 
     iBossNum = setup_.monsterCount;
     boss_ = std::make_unique<Boss>(*this, setup_.monster);
+    boss_->releaseIdleSheets(setup_.monsterCount);
     hero_ = std::make_unique<Hero>(*this);
     hero_->takeTheStage();
     tutorial_ = tutorials::choose(*this);
