@@ -49,7 +49,8 @@ void prefetch(SCENE_ID id);
 void loadSheetsOf(SCENE_ID id);
 /// Releases every sheet of the table that `id` does not keep, and the textures that nothing
 /// uses any more, and has the sheets and pictures of the screens that it may lead to decoded ahead
-/// on the loader's workers. The screen before has left by then.
+/// on the loader's workers. The screen before has left by then, and this one has begun to load,
+/// in the pixel format that its loading leaves, which is that of the screens after it.
 void keepOnlyWhat(SCENE_ID id);
 
 }  // namespace screens

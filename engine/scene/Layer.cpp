@@ -13,10 +13,10 @@ Scene::Scene() {
 }
 
 void Scene::takeTheStage() {
+    becomeReady();
     if (const auto handler = std::exchange(readyHandler_, nullptr)) {
         handler();
     }
-    becomeReady();
 }
 
 Ref<Scene> sceneOf(const Ref<Node>& layer) {

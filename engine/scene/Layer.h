@@ -10,7 +10,8 @@ class Scene : public Node {
 public:
     Scene();
 
-    /// Called once the scene that it replaces has left, before any of its nodes is ready.
+    /// Called once the scene that it replaces has left, after its nodes have heard that it is
+    /// ready.
     void setReadyHandler(std::function<void()> handler) { readyHandler_ = std::move(handler); }
 
 private:
