@@ -229,6 +229,20 @@ void Assets::forgetTexture(std::string_view file) {
     takePrefetch(file, false, {});
 }
 
+void Assets::forgetPrefetch(std::string_view file) {
+    if (const auto place = prefetches_.find(file); place != prefetches_.end()) {
+        reportUntaken(place->first, place->second);
+        prefetches_.erase(place);
+    }
+}
+
+void Assets::forgetPrefetches() {
+    // In the order of their names, which the workers' timing does not change.
+    while (!prefetches_.empty()) {
+        forgetPrefetch(std::string(prefetches_.begin()->first));
+    }
+}
+
 void Assets::purge() {
     const auto isUnused = [](const auto& entry) {
         return !entry.second || !entry.second->isShared();
@@ -237,7 +251,7 @@ void Assets::purge() {
     std::erase_if(textures_, isUnused);
     for (auto prefetch = prefetches_.begin(); prefetch != prefetches_.end();) {
         if (std::exchange(prefetch->second.outlivedPurge, true)) {
-            reportUntaken(prefetch->second);
+            reportUntaken(prefetch->first, prefetch->second);
             prefetch = prefetches_.erase(prefetch);
         } else {
             ++prefetch;
@@ -381,17 +395,23 @@ Ref<Texture> Assets::textureOf(Prefetch& prefetch, Decoded& decoded) {
     return prefetch.texture;
 }
 
-void Assets::reportUntaken(Prefetch& prefetch) {
-    Decoded decoded = prefetch.job.take();
-    for (std::string& line : decoded.textureFaults) {
-        writeFault(std::move(line));
+void Assets::reportUntaken(std::string_view file, Prefetch& prefetch) {
+    if (!prefetch.job.isValid()) {
+        return;
+    }
+    // What the worker found is reported all the same, as `loadSheet` or `texture` would have,
+    // but for what a load of its own has reported since.
+    const bool listLoaded = propertyLists_.contains(file);
+    Decoded decoded = listLoaded ? std::move(prefetch.job.wait()) : prefetch.job.take();
+    if (!textures_.contains(decoded.texturePath)) {
+        for (std::string& line : decoded.textureFaults) {
+            writeFault(std::move(line));
+        }
     }
 }
 
 void Assets::dropPrefetches() {
-    for (auto& [name, prefetch] : prefetches_) {
-        reportUntaken(prefetch);
-    }
+    forgetPrefetches();
     for (auto& [name, job] : prefetchedLists_) {
         job.take();
     }

@@ -47,6 +47,12 @@ public:
     void loadSheet(std::string_view file, std::string_view textureFile = {});
     /// Takes a sheet's frames away again. Sprites that show one keep it.
     void releaseSheet(std::string_view file);
+    bool hasSheet(std::string_view file) const { return sheets_.contains(file); }
+    /// Drops what a prefetch of this picture or sheet holds, if nothing has taken it yet, and
+    /// reports what was found missing or malformed in it.
+    void forgetPrefetch(std::string_view file);
+    /// The same for every prefetch.
+    void forgetPrefetches();
     bool hasFrame(std::string_view name) const { return frames_.contains(name); }
     /// A frame of a loaded sheet.
     Frame frame(std::string_view name) const;
@@ -112,7 +118,7 @@ private:
     /// The texture of a finished decode; made once, and then sent in its turn.
     Ref<Texture> textureOf(Prefetch& prefetch, Decoded& decoded);
     /// Reports what the work of a prefetch that is never to be taken found.
-    static void reportUntaken(Prefetch& prefetch);
+    void reportUntaken(std::string_view file, Prefetch& prefetch);
     /// What `loadSheet` does with the sheet's property list and texture.
     void addFrames(std::string_view file, const PropertyList& sheet, const Ref<Texture>& pixels);
 

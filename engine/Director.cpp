@@ -4,6 +4,10 @@
 #include <cassert>
 #include <glm/common.hpp>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/Assets.h"
 #include "engine/actions/Scheduler.h"
 #include "engine/files/Loader.h"
@@ -18,6 +22,17 @@ namespace engine {
 namespace {
 
 std::atomic<Director*> livingDirector = nullptr;
+
+/// Pictures are decoded on the loader's workers and their pixels freed on the game thread once
+/// sent. glibc raises its threshold for mapping large blocks to the largest block freed, after
+/// which such buffers come from the workers' own arenas and stay there when freed: that held some
+/// 25 MB more at the peak of a run through every screen. Below this size, blocks are not mapped.
+void keepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+    constexpr int kMappedFrom = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+#endif
+}
 
 }  // namespace
 
@@ -53,6 +68,7 @@ Director::Director(Services services)
       stage_(std::make_unique<Stage>()) {
     assert(livingDirector == nullptr);
     livingDirector = this;
+    keepLargeBlocksMapped();
 }
 
 Director::~Director() {

@@ -1,5 +1,7 @@
 #include "Classes/battle/Boss.h"
 
+#include <algorithm>
+
 #include "Classes/battle/GameScene.h"
 #include "Classes/battle/Roster.h"
 #include "Classes/battle/effects/BlowEffects.h"
@@ -56,6 +58,17 @@ void Boss::loadFiles(const MonsterStats& stats) {
 void Boss::releaseSheets() const {
     for (int member = 0; member < kGroupSize; ++member) {
         assets().releaseSheet(roster::sheetFile(monsterId(stats_.spId, member)));
+    }
+}
+
+void Boss::releaseIdleSheets(int monsters) const {
+    if (std::ranges::count(bossUsed, true) < monsters) {
+        return;
+    }
+    for (int member = 0; member < kGroupSize; ++member) {
+        if (!bossUsed[member]) {
+            assets().releaseSheet(roster::sheetFile(monsterId(stats_.spId, member)));
+        }
     }
 }
 

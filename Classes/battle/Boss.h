@@ -18,6 +18,9 @@ public:
     static void loadFiles(const MonsterStats& stats);
     /// Gives the group's sheets back.
     void releaseSheets() const;
+    /// Once as many members have come on as the fight has monsters, the others never show: gives
+    /// their sheets back.
+    void releaseIdleSheets(int monsters) const;
 
     const MonsterStats& stats() const { return stats_; }
     int rollBlow() const;

@@ -227,6 +227,8 @@ private:
     /// Read from the fight's row (`levelDataArray`); without monsters when the row is of no use.
     FightSetup setup_;
     int loadingSteps_ = 0;  ///< of the loading, that have run
+    /// Of the effects that the slotted magics may show, which the loading's last steps load.
+    std::vector<std::string_view> effectSheets_;
 
     GAME_STATE iGameState = STATE_GAME_Loading;
     int iBossNum = 0;  ///< monsters still to knock out

@@ -1,5 +1,7 @@
 /// How a fight comes into being, and what it gives back when it leaves.
 
+#include "Classes/battle/EffectSheets.h"
+#include "Classes/battle/FightEnd.h"
 #include "Classes/battle/FightGlyphs.h"
 #include "Classes/battle/GameScene.h"
 #include "Classes/battle/TileArt.h"
@@ -19,6 +21,7 @@
 #include "Classes/comm/JiNeng.h"
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/LodingLayer.h"
+#include "Classes/comm/ScreenFiles.h"
 #include "Classes/comm/SoundManager.h"
 #include "Classes/comm/SucItem.h"
 #include "Classes/comm/UserDefault.h"
@@ -55,38 +58,15 @@ std::optional<FightSetup> readSetup(const FightRecord& fight) {
     return setup;
 }
 
-/// Other screens use these too, so they stay loaded.
-const std::initializer_list<std::string_view> kSharedSheets = {"button_layer_list.plist",
-                                                               "equip_jinbi.plist",
-                                                               "btn_list.plist",
-                                                               "nomenoy_layer_list.plist",
-                                                               "btn_map_back.plist",
-                                                               "shopjinbi_layer_list.plist",
-                                                               "btn_daoju_big_list.plist",
-                                                               "finist_scene_wenzi_list.plist",
-                                                               "magic_zhudong_list.plist",
-                                                               "game_scene_list.plist",
-                                                               "game_scene_music_enja.plist",
-                                                               "success_scene_img.plist",
-                                                               "success_scene_img1.plist"};
-
-/// The sheets of the effects of blows and magics hold most of a fight's pixels, and stay for the
-/// next fight. Nothing shows them, nor the victory, before the loading overlay has gone.
-constexpr std::array kEffectSheets = {"game_scene_list1.plist", "game_scene_list2.plist",
-                                      "game_scene_list3.plist", "game_scene_3d.plist"};
-constexpr const char* kVictorySheet = "win_anim.plist";
-
 /// When each step of the loading runs, after the enter transition. Each has a frame of its own
 /// while the overlay waits, so that no one frame is long: the files that the fight is built of,
-/// the building (`lodingRES`), and then, while the overlay lingers, the effects' sheets. A step
+/// the building (`lodingRES`), and then, while the overlay lingers, the sheets of the effects,
+/// which hold most of a fight's pixels and which nothing shows before the overlay has gone. A step
 /// also runs those before it that slow frames have left undone.
 constexpr std::array kLoadingSteps = {0.02f, 0.04f, 0.06f, 0.08f, kLoadingDelay,
-                                      0.2f,  0.3f,  0.4f,  0.5f,  0.6f};
-static_assert(kLoadingSteps.size() == 6 + kEffectSheets.size());
-
-/// These go again with the fight.
-const std::initializer_list<std::string_view> kOwnSheets = {
-    "help_list.plist", "gameNode.plist", "yingxiong.plist", kVictorySheet, "caomin.plist"};
+                                      0.2f,  0.3f,  0.4f,  0.5f};
+constexpr int kBuildingStep = 4;
+static_assert(kLoadingSteps.size() == kBuildingStep + 1 + std::size(kEffectSheets));
 
 constexpr std::array kDigitStrips = {digits::kLevel, digits::kYellow, digits::kGreen,
                                      digits::kBlue,  digits::kRed,    digits::kCritical};
@@ -169,19 +149,18 @@ void GameScene::prefetchFight() const {
     assets().setPixelFormat(PixelFormat::RGBA4444);
     // In the order in which the loading takes them, so that what it needs first is read first.
     assets().prefetchPropertyList(CommFunc::getLocalDictionary("Language/language"));
-    prefetchSheets(kSharedSheets);
+    screens::prefetch(SCENE_GAME);
     for (const char* particles : battleParticles()) {
         assets().prefetchPropertyList(particles);
     }
-    prefetchSheets(kOwnSheets);
     Boss::prefetch(setup_.monster);
     Hero::prefetch(SkillSet::stored());
     CommFunc::prefetchLargePicture(battleBackgroundFile(fight_.iLevel));
     for (const DigitStrip& strip : kDigitStrips) {
         assets().prefetchTexture(strip.file);
     }
-    assets().prefetchSheet(kVictorySheet);
-    for (const char* sheet : kEffectSheets) {
+    // The victory and what follows are decoded only as the fight is decided.
+    for (const std::string_view sheet : effectSheetsFor(SkillSet::stored())) {
         assets().prefetchSheet(sheet);
     }
     fanfares::prefetch();
@@ -194,16 +173,11 @@ void GameScene::loadUpTo(int step) {
     for (; loadingSteps_ <= step; ++loadingSteps_) {
         switch (loadingSteps_) {
             case 0:
-                loadSheets(kSharedSheets);
                 prefetchParticlePictures();
                 Hero::prefetchPictures(SkillSet::stored());
                 break;
             case 1:
-                for (const std::string_view sheet : kOwnSheets) {
-                    if (sheet != kVictorySheet) {
-                        assets().loadSheet(sheet);
-                    }
-                }
+                screens::loadSheetsOf(SCENE_GAME);
                 LodingLayer::report(*this, 0.4f);
                 break;
             case 2: Boss::loadFiles(setup_.monster); break;
@@ -212,9 +186,13 @@ void GameScene::loadUpTo(int step) {
                 takeLandscape(fight_.iLevel);
                 LodingLayer::report(*this, 0.7f);
                 break;
-            case 4: lodingRES(); break;
-            case 5: assets().loadSheet(kVictorySheet); break;
-            default: assets().loadSheet(kEffectSheets.at(loadingSteps_ - 6)); break;
+            case kBuildingStep: lodingRES(); break;
+            default:
+                if (const auto effect = static_cast<std::size_t>(loadingSteps_ - kBuildingStep - 1);
+                    effect < effectSheets_.size()) {
+                    assets().loadSheet(effectSheets_[effect]);
+                }
+                break;
         }
     }
 }
@@ -259,6 +237,7 @@ void GameScene::initProgressAndBg() {
 
     iBossNum = setup_.monsterCount;
     boss_ = std::make_unique<Boss>(*this, setup_.monster);
+    boss_->releaseIdleSheets(setup_.monsterCount);
     hero_ = std::make_unique<Hero>(*this);
     hero_->takeTheStage();
     tutorial_ = tutorials::choose(*this);
@@ -290,12 +269,17 @@ void GameScene::initMenu() {
 void GameScene::initJiNeng() {
     SkillSet slotted = SkillSet::stored();
     tutorial().prepareSkills(slotted);
+    // A tutorial may slot a magic of its own; the loading's last steps load these.
+    effectSheets_ = effectSheetsFor(slotted);
     skills_ = std::make_unique<SkillBar>(*this, slotted, fight_.bFuben);
 }
 
 void GameScene::onExit() {
     if (boss_) {
         boss_->releaseSheets();
-        releaseSheets(kOwnSheets);
+        fightEnd::release();
+        for (const std::string_view sheet : kEffectSheets) {
+            assets().releaseSheet(sheet);
+        }
     }
 }

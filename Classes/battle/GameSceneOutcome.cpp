@@ -1,6 +1,7 @@
 /// What follows when a fighter falls or gives up: the knock-out, the next monster, the win, the
 /// loss and the retreat.
 
+#include "Classes/battle/FightEnd.h"
 #include "Classes/battle/GameScene.h"
 #include "Classes/battle/effects/Fanfares.h"
 #include "Classes/battle/hud/StatBars.h"
@@ -31,6 +32,9 @@ void GameScene::KoOut() {
     iGameState = STATE_GAME_BossDead;
     restoreLink();  // the next monster meets a board at rest
     --iBossNum;
+    if (iBossNum == 0) {
+        fightEnd::prepare(true, fight_.iLevel);  // while the knock-out shows
+    }
     playEffect(sounds::kKnockOut);
     boss_->fall();
     bars_->runTo(TAG_BAR_BOSS_HUJIA, boss_->armour());
@@ -56,6 +60,7 @@ void GameScene::KOBack() {
         return;
     }
     boss_->bringInNext();
+    boss_->releaseIdleSheets(setup_.monsterCount);
     bars_->runTo(TAG_BAR_BOSS_BLOOD, boss_->blood());
     bars_->runTo(TAG_BAR_BOSS_HUJIA, boss_->armour());
     countdowns_->reload();
@@ -64,6 +69,7 @@ void GameScene::KOBack() {
 }
 
 void GameScene::heroFalls() {
+    fightEnd::prepare(false, fight_.iLevel);
     if (!isFirstFight()) {
         hero_->carryOverDefeat();
     }
@@ -99,6 +105,7 @@ void GameScene::winFight() {
     // The first fight carries nothing over, so its summary learns the blood only from here.
     JiNeng::getJiNeng()->iWinningBlood = hero_->getiBloodProgress();
     fight_.storeWin(setup_.opens, *this);
+    fightEnd::loadVictory();
     after(fanfares::victory(*this), [this] { winAnimBack(); });
 }
 

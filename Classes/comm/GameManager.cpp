@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Classes/comm/ScreenFiles.h"
 #include "Classes/comm/Screens.h"
 #include "engine/Director.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,20 @@ constexpr float kFadeSeconds = 1;
 
 void refuse(SCENE_ID id) {
     engine::log("Unknown Scene ID {}", static_cast<int>(id));
+}
+
+/// What a screen shows begins to decode as it is asked for, on all the loader's workers at once;
+/// most of it is on its way already, asked for by the screen before. The fight loads its own.
+void prefetchForSwitch(SCENE_ID id) {
+    if (id != SCENE_GAME) {
+        screens::prefetch(id);
+    }
+}
+
+/// Once the screen before has left, the new one keeps what it and its next screens show.
+engine::Ref<engine::Scene> keepingWhatItShows(SCENE_ID id, engine::Ref<engine::Scene> scene) {
+    scene->setReadyHandler([id] { screens::keepOnlyWhat(id); });
+    return scene;
 }
 
 /// Calls `build` with as many of `values` as it takes, from the first on.
@@ -34,7 +49,8 @@ GameManager* GameManager::sharedGameManager() {
 template <class Factory, class... Args>
 void GameManager::show(SCENE_ID id, Factory factory, Args... args) {
     current_ = id;
-    engine::director().runScene(factory(args...));
+    prefetchForSwitch(id);
+    engine::director().runScene(keepingWhatItShows(id, factory(args...)));
 }
 
 template <class... Values>
@@ -94,5 +110,6 @@ void GameManager::runSceneWithIDByTransitionFade(SCENE_ID id, float /*duration*/
         return refuse(id);
     }
     current_ = id;
-    engine::director().fadeToScene(scene, kFadeSeconds, colour);
+    prefetchForSwitch(id);
+    engine::director().fadeToScene(keepingWhatItShows(id, scene), kFadeSeconds, colour);
 }

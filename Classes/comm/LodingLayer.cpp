@@ -12,7 +12,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* kSheet = "loding_layer_list.plist";
-constexpr const char* kBackground = "loding_bg.png";
+constexpr const char* kSheetTexture = "loding_layer_list.png";
+constexpr const char* kPicture = "loding_bg.png";
 constexpr int kZ = 100000;
 /// Ahead of everything, the dialogs included.
 constexpr int kTouchPriority = -130;
@@ -37,14 +38,14 @@ void LodingLayer::report(Node& screen, float fraction) {
 
 void LodingLayer::prefetch() {
     assets().prefetchSheet(kSheet);
-    CommFunc::prefetchLargePicture(kBackground);
+    CommFunc::prefetchLargePicture(kPicture);
 }
 
 LodingLayer::LodingLayer() {
     loadSheets({kSheet});
     listenToTouches(kTouchPriority);
 
-    Sprite* background = add(make<Scale9Sprite>(CommFunc::largePicture(kBackground)));
+    Sprite* background = add(make<Scale9Sprite>(CommFunc::largePicture(kPicture)));
     background->setSize(windowSize());
     background->setPosition(windowCentre());
     addSprite(*this, "loding_jian.png", windowCentre());
@@ -67,7 +68,9 @@ void LodingLayer::setLodingPro(float fraction) {
 }
 
 void LodingLayer::onExit() {
+    // The overlay shows only while its screen loads: its pictures go with it.
     releaseSheets({kSheet});
+    assets().forgetTexture(kSheetTexture);
 }
 
 void LodingLayer::showPercent(float percent) {

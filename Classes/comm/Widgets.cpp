@@ -41,12 +41,6 @@ void releaseSheets(std::initializer_list<std::string_view> files) {
     }
 }
 
-void loadHubSheets() {
-    loadSheets({"button_layer_list.plist", "equip_jinbi.plist", "help_list.plist", "btn_list.plist",
-                "nomenoy_layer_list.plist", "btn_map_back.plist", "success_scene_img.plist",
-                "success_scene_img1.plist"});
-}
-
 Sprite* addSprite(Node& parent, std::string_view frame, Vec2 position, int z, int tag) {
     return addAt(parent, make<Sprite>(frame), position, z, tag);
 }

@@ -33,9 +33,6 @@ void loadSheets(std::initializer_list<std::string_view> files);
 /// Has the loader read them ahead, for `loadSheets`.
 void prefetchSheets(std::initializer_list<std::string_view> files);
 void releaseSheets(std::initializer_list<std::string_view> files);
-/// Loads what the hero screen, the magic screen and the shop all draw from: bars, buttons,
-/// dialogs, guides and achievement banners.
-void loadHubSheets();
 
 engine::Sprite* addSprite(engine::Node& parent, std::string_view frame, engine::Vec2 position,
                           int z = 0, int tag = engine::Node::kNoTag);

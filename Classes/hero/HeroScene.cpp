@@ -13,6 +13,7 @@
 #include "Classes/comm/JiNeng.h"
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/MagicTable.h"
+#include "Classes/comm/ScreenFiles.h"
 #include "Classes/comm/SoundManager.h"
 #include "Classes/comm/SucItem.h"
 #include "Classes/comm/TextFormat.h"
@@ -59,8 +60,7 @@ Ref<Scene> HeroScene::scene(bool showBack) {
 }
 
 void HeroScene::lodingRES() {
-    loadSheets({"hero_scene_list.plist", "btn_daoju_big_list.plist", "hero_zhangbei_bai1.plist"});
-    loadHubSheets();
+    screens::loadSheetsOf(SCENE_HERO);
     addHubBackground(*this, HubBackground::Centred);
     listenToBackKey();
 

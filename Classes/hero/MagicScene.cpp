@@ -8,6 +8,7 @@
 #include "Classes/comm/JavaPart.h"
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/RadioButton.h"
+#include "Classes/comm/ScreenFiles.h"
 #include "Classes/comm/SoundManager.h"
 #include "Classes/comm/SucItem.h"
 #include "Classes/comm/UserDefault.h"
@@ -40,9 +41,7 @@ Ref<Scene> MagicScene::scene(int tab, bool showBack) {
 }
 
 void MagicScene::lodingRES() {
-    loadSheets(
-        {"magic_zhudong_list.plist", "magic_beidong_list.plist", "magic_zhu_bei_enja.plist"});
-    loadHubSheets();
+    screens::loadSheetsOf(SCENE_MAGIC);
     addHubBackground(*this, HubBackground::Centred);
     listenToBackKey();
 

@@ -6,6 +6,7 @@
 #include "Classes/comm/FightTables.h"
 #include "Classes/comm/GameIds.h"
 #include "Classes/comm/GameManager.h"
+#include "Classes/comm/ScreenFiles.h"
 #include "Classes/comm/SoundManager.h"
 
 using namespace engine;
@@ -40,8 +41,7 @@ float ResultScreen::landscapeY() {
 }
 
 void ResultScreen::loadPictures() {
-    loadSheets({"btn_list.plist", "finist_scene_wenzi_list.plist", "finist_scene_wenzi_enja.plist",
-                "finish_sence_list.plist", "finish_scene_title_enja.plist"});
+    screens::loadSheetsOf(SCENE_FAIL);
 }
 
 Sprite* ResultScreen::addScenery(const Look& look) {

@@ -6,6 +6,7 @@
 #include "Classes/comm/JavaPart.h"
 #include "Classes/comm/JiNeng.h"
 #include "Classes/comm/RadioButton.h"
+#include "Classes/comm/ScreenFiles.h"
 #include "Classes/comm/SoundManager.h"
 #include "Classes/results/ShopDaojuLayer.h"
 #include "Classes/results/ShopJinbiLayer.h"
@@ -34,8 +35,7 @@ ShopScene::ShopScene(int tab, bool embedded) : firstTab_(tab), embedded_(embedde
 }
 
 void ShopScene::lodingRES() {
-    loadHubSheets();
-    loadSheets({"shopjinbi_layer_list.plist", "btn_daoju_big_list.plist"});
+    screens::loadSheetsOf(SCENE_SHOP);
     addHubBackground(*this, HubBackground::Centred);
     const auto offerFreeCoins = [](MenuItem& /*plus*/) {
         playEffect(sounds::kButton);
@@ -85,11 +85,5 @@ void ShopScene::update(float /*seconds*/) {
 void ShopScene::onBackKey() {
     if (!embedded_) {
         GameManager::sharedGameManager()->runSceneWithID(SCENE_MAP, kFirstArea);
-    }
-}
-
-void ShopScene::onExit() {
-    if (!embedded_) {
-        releaseSheets({"success_scene_img.plist", "success_scene_img1.plist"});
     }
 }

@@ -20,7 +20,6 @@ public:
 
 protected:
     void onEnter() override { lodingRES(); }
-    void onExit() override;
     void update(float seconds) override;
     void onBackKey() override;
 

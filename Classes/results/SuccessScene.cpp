@@ -4,6 +4,7 @@
 #include "Classes/comm/CommFunc.h"
 #include "Classes/comm/GameManager.h"
 #include "Classes/comm/Keys.h"
+#include "Classes/comm/ScreenFiles.h"
 #include "Classes/comm/SoundManager.h"
 #include "Classes/comm/SucItem.h"
 #include "Classes/comm/UserDefault.h"
@@ -74,7 +75,7 @@ void SuccessScene::SuccessJinBi(int coins) {
 }
 
 void SuccessScene::lodingRES() {
-    loadAchievementSheets();
+    screens::loadSheetsOf(SCENE_SUCCESS);
     addHubBackground(*this);
     addPanel(*this, CommFunc::getLocalPngName("success_shangkuang", 0), {0, 0, 640, 6},
              {width(), kHeaderHeight}, {windowCentre().x, height() - kHeaderBelowTop}, kHeaderZ);
@@ -82,11 +83,6 @@ void SuccessScene::lodingRES() {
     achievements::set(ACHIEVE_ALL_OTHERS, countOthersReached(), this);
     TableSource& rows = *this;
     table_ = add(make<TableView>(rows, Vec2(width(), height() - kTableBelowTop)));
-}
-
-void SuccessScene::onExit() {
-    releaseSheets({"btn_map_back.plist", "equip_jinbi.plist", "success_scene_img.plist",
-                   "success_scene_img_enja.plist", "success_scene_img1.plist"});
 }
 
 void SuccessScene::onBackKey() {

@@ -16,7 +16,6 @@ public:
 
 protected:
     void onReady() override { lodingRES(); }
-    void onExit() override;
     void onBackKey() override;
 
 private:

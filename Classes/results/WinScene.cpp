@@ -9,6 +9,7 @@
 #include "Classes/comm/JiNeng.h"
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/Numbers.h"
+#include "Classes/comm/ScreenFiles.h"
 #include "Classes/comm/SoundManager.h"
 #include "Classes/comm/SucItem.h"
 #include "Classes/comm/UserDefault.h"
@@ -103,9 +104,7 @@ void WinScene::onEnter() {
 }
 
 void WinScene::loadPictures() {
-    ResultScreen::loadPictures();
-    loadSheets({"equip_jinbi.plist", "win_scene_bao.plist", "everyday_layer_list.plist",
-                "nomenoy_layer_list.plist"});
+    screens::loadSheetsOf(SCENE_WIN);
 }
 
 void WinScene::updateTeachingFlags() const {

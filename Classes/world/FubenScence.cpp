@@ -10,6 +10,7 @@
 #include "Classes/comm/GameManager.h"
 #include "Classes/comm/JavaPart.h"
 #include "Classes/comm/NoMoneyLayer.h"
+#include "Classes/comm/ScreenFiles.h"
 #include "Classes/comm/SoundManager.h"
 #include "Classes/comm/TextFormat.h"
 #include "Classes/world/Areas.h"
@@ -92,9 +93,7 @@ void FubenScence::onBackKey() {
 }
 
 void FubenScence::lodingRES() {
-    loadSheets({"equip_jinbi.plist", "help_list.plist", "btn_list.plist",
-                "nomenoy_layer_list.plist", "btn_map_back.plist", "fuben_scene_list.plist",
-                "success_scene_img.plist", "success_scene_img1.plist"});
+    screens::loadSheetsOf(SCENE_FUBEN);
     addHubBackground(*this);
     CurrencyBar(*this, *add(make<Menu>(), kTopMenuZ), menuHandler());
 

@@ -5,6 +5,7 @@
 #include "Classes/comm/CommFunc.h"
 #include "Classes/comm/CurrencyBar.h"
 #include "Classes/comm/GameManager.h"
+#include "Classes/comm/ScreenFiles.h"
 #include "Classes/comm/SoundManager.h"
 #include "Classes/world/MainScene.h"
 #include "Classes/world/Pages.h"
@@ -16,7 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kSheet = "btn_map_back.plist";
 constexpr int kPageCount = 3;
 constexpr int kMenuZ = 3;
 constexpr int kDotZ = 10;
@@ -33,7 +33,7 @@ Ref<Scene> HelpScene::sceneHelp() {
 }
 
 HelpScene::HelpScene() {
-    assets().loadSheet(kSheet);
+    screens::loadSheetsOf(SCENE_HELP);
     add(CommFunc::getBgSprite("about_bg.png"));
     listenToBackKey();
 
@@ -50,10 +50,6 @@ HelpScene::HelpScene() {
     right_ = addArrow(*menu, TAG_HELPPAGE_RIGHT, 1);
     add(make<ParticleSystem>("lizi_main.plist"), 0, TAG_MAIN_LIZI)->setPosition({width() / 2, 0});
     showPage();
-}
-
-void HelpScene::onExit() {
-    assets().releaseSheet(kSheet);
 }
 
 void HelpScene::addPages() {

@@ -16,7 +16,6 @@ public:
     HelpScene();
 
 protected:
-    void onExit() override;
     void onBackKey() override { backToTitle(); }
 
 private:

@@ -13,6 +13,7 @@
 #include "Classes/comm/JavaPart.h"
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/LodingLayer.h"
+#include "Classes/comm/ScreenFiles.h"
 #include "Classes/comm/SoundManager.h"
 #include "Classes/comm/TextFormat.h"
 #include "Classes/comm/UserDefault.h"
@@ -57,6 +58,10 @@ constexpr std::array<Glow, 3> kGlows = {{{"lizi_level_guan.plist", TAG_FX_LEVEL}
                                          {"lizi_level_box.plist", TAG_FX_BOX},
                                          {"lizi_level_huifu.plist", TAG_FX_HUIFU}}};
 
+std::string backgroundOf(int areaTag) {
+    return fmt::format("level_bg{}.png", areaTag);
+}
+
 Vec2 toScreen(Vec2 tablePoint) {
     return tablePointToWindow(tablePoint, windowSize(), CommFunc::getBackgroundScale());
 }
@@ -78,6 +83,8 @@ void LevelScence::onEnter() {
 }
 
 void LevelScence::onReady() {
+    // Decoded while the overlay shows.
+    CommFunc::prefetchLargePicture(backgroundOf(iAreaTag));
     LodingLayer::show(*this);
     run(sequence(delay(kLoadDelay), call([this] { lodingRES(); })));
 }
@@ -93,14 +100,10 @@ bool LevelScence::anySet(std::initializer_list<keys::BoolKey> flags, bool fallba
 }
 
 void LevelScence::lodingRES() {
-    // These stay loaded for the screens that follow.
-    loadSheets({"help_list.plist", "btn_list.plist", "nomenoy_layer_list.plist",
-                "btn_map_back.plist", "button_layer_list.plist", "map_level_star_list.plist",
-                "level_scene_list.plist", "success_scene_img.plist", "success_scene_img1.plist",
-                "hero_scene_list.plist"});
+    screens::loadSheetsOf(SCENE_LEVEL);
     LodingLayer::report(*this, 0.6F);
 
-    add(CommFunc::getBgSprite(fmt::format("level_bg{}.png", iAreaTag)));
+    add(CommFunc::getBgSprite(backgroundOf(iAreaTag)));
     Sprite* header = addSprite(*this, "level_head_bg.png", {});
     header->setPosition({width() / 2, height() - header->height() * 2 / 3});
     Menu* menu = add(make<Menu>(), kMenuZ);

@@ -5,6 +5,7 @@
 #include "Classes/comm/GameManager.h"
 #include "Classes/comm/JavaPart.h"
 #include "Classes/comm/JiNeng.h"
+#include "Classes/comm/ScreenFiles.h"
 #include "Classes/comm/SoundManager.h"
 #include "Classes/comm/UserDefault.h"
 #include "Classes/comm/Widgets.h"
@@ -20,13 +21,6 @@
 using namespace engine;
 
 namespace {
-
-const std::initializer_list<std::string_view> kSheets = {
-    "main_scene_img.plist",      "main_scene_play_enja.plist",
-    "btn_map_back.plist",        "equip_jinbi.plist",
-    "everyday_layer_list.plist", "success_scene_img.plist",
-    "success_scene_img1.plist",  "btn_list.plist",
-    "nomenoy_layer_list.plist"};
 
 constexpr std::string_view kBackground = "main_bg";
 
@@ -49,7 +43,7 @@ SoundManager& sound() {
     return *SoundManager::sharedSoundManager();
 }
 
-GameManager& screens() {
+GameManager& switcher() {
     return *GameManager::sharedGameManager();
 }
 
@@ -64,21 +58,12 @@ Ref<Scene> MainScene::scene() {
 }
 
 void MainScene::prefetch() {
-    for (const std::string_view sheet : kSheets) {
-        assets().prefetchSheet(sheet);
-    }
-    CommFunc::prefetchLargePicture(CommFunc::getLocalPngName(kBackground));
+    screens::prefetch(SCENE_MAIN);
 }
 
 void MainScene::onEnter() {
     assets().purge();
     startUpdates();
-}
-
-void MainScene::onExit() {
-    // Not in the destructor: a pending date request keeps this layer alive under later screens.
-    releaseSheets(kSheets);
-    releaseSheets({EverydayPrize::kSheet});
 }
 
 void MainScene::update(float /*seconds*/) {
@@ -93,7 +78,7 @@ void MainScene::onBackKey() {
 }
 
 void MainScene::lodingRES() {
-    loadSheets(kSheets);
+    screens::loadSheetsOf(SCENE_MAIN);
     if (!services().audio->isMusicPlaying()) {
         sound().playBgMusic(sounds::kTitleMusic, true);
     }
@@ -195,7 +180,7 @@ void MainScene::doMenu(MenuItem& item) {
     }
     switch (tag) {
         case TAG_MAIN_PLAY: play(); break;
-        case TAG_MAIN_SUCCEED: screens().runSceneWithID(SCENE_SUCCESS); break;
+        case TAG_MAIN_SUCCEED: switcher().runSceneWithID(SCENE_SUCCESS); break;
         case TAG_MAIN_SET: toggleDrawer(); break;
         case TAG_MAIN_MUSIC:
             sound().switchMusic(static_cast<unsigned int>(music_->selectedIndex()));
@@ -207,7 +192,7 @@ void MainScene::doMenu(MenuItem& item) {
             break;
         case TAG_MAIN_HELP:
             Close();
-            screens().runSceneWithID(SCENE_HELP);
+            switcher().runSceneWithID(SCENE_HELP);
             break;
         case TAG_MAIN_MORE: javaPart::openWebView(); break;
         case TAG_MAIN_OUT: javaPart::doExit(); break;
@@ -225,9 +210,9 @@ void MainScene::play() {
         UserDefault::saveBoolCf(keys::kIsFirst, true);
     }
     if (isFlagSet(keys::kIsFirst)) {
-        screens().runSceneWithID(SCENE_GAME, false, kFirstArea, 1, DIFF_EASY);
+        switcher().runSceneWithID(SCENE_GAME, false, kFirstArea, 1, DIFF_EASY);
     } else {
-        screens().runSceneWithID(SCENE_MAP, kFirstArea);
+        switcher().runSceneWithID(SCENE_MAP, kFirstArea);
     }
 }
 

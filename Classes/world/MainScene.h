@@ -36,7 +36,6 @@ public:
 protected:
     void onEnter() override;
     void onReady() override { lodingRES(); }
-    void onExit() override;
     void update(float seconds) override;
     void onBackKey() override;
 

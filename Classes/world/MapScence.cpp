@@ -11,6 +11,7 @@
 #include "Classes/comm/GuideOverlay.h"
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/NoMoneyLayer.h"
+#include "Classes/comm/ScreenFiles.h"
 #include "Classes/comm/SoundManager.h"
 #include "Classes/comm/UserDefault.h"
 #include "Classes/world/LevelRecords.h"
@@ -20,10 +21,6 @@
 using namespace engine;
 
 namespace {
-
-const std::initializer_list<std::string_view> kSheets = {
-    "btn_map_back.plist",   "help_list.plist",         "map_level_star_list.plist",
-    "map_scene_list.plist", "success_scene_img.plist", "success_scene_img1.plist"};
 
 constexpr int kMenuZ = 10;
 constexpr int kMessageZ = 100;
@@ -72,7 +69,7 @@ Ref<Scene> MapScence::scene(int areaTag) {
 }
 
 void MapScence::onEnter() {
-    loadSheets(kSheets);
+    screens::loadSheetsOf(SCENE_MAP);
     listenToBackKey();
     addHubBackground(*this);
 
@@ -97,10 +94,6 @@ void MapScence::onEnter() {
     }
     // Last, so as to be asked before the scroll view and the bottom bar.
     listenToTouches(0, TouchClaim::Share);
-}
-
-void MapScence::onExit() {
-    releaseSheets(kSheets);
 }
 
 void MapScence::initMap1() {

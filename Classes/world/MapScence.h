@@ -25,7 +25,6 @@ public:
 
 protected:
     void onEnter() override;
-    void onExit() override;
     void onBackKey() override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;

@@ -90,6 +90,9 @@ std::pair<GLenum, GLenum> layoutOf(PixelFormat format) {
     return {GL_RGBA, GL_UNSIGNED_BYTE};
 }
 
+/// The bytes of every texture that lives. Textures are made and freed on the GL thread only.
+std::size_t gLivingBytes = 0;
+
 /// A texture of these pixels, or of undefined ones without.
 GLuint allocate(Vec2 size, PixelFormat format, const void* pixels = nullptr) {
     GLuint handle = 0;
@@ -153,14 +156,18 @@ Texture::Texture(int width, int height, PixelFormat format, Source source)
     : handle_(allocate({width, height}, format)),
       size_(width, height),
       format_(format),
-      source_(std::move(source)) {}
+      source_(std::move(source)) {
+    gLivingBytes += bytes();
+}
 
 Texture::Texture(Texels texels, Source source)
     : size_(texels.width, texels.height),
       format_(texels.format),
       opaque_(texels.opaque),
       source_(std::move(source)),
-      pending_(std::move(texels)) {}
+      pending_(std::move(texels)) {
+    gLivingBytes += bytes();
+}
 
 std::size_t Texture::finish() const {
     if (!pending_) {
@@ -174,7 +181,17 @@ std::size_t Texture::finish() const {
 }
 
 Texture::~Texture() {
+    gLivingBytes -= bytes();
     glDeleteTextures(1, &handle_);
+}
+
+std::size_t Texture::bytes() const {
+    return static_cast<std::size_t>(bytesPerPixel(format_)) * static_cast<std::size_t>(size_.x) *
+           static_cast<std::size_t>(size_.y);
+}
+
+std::size_t Texture::livingBytes() {
+    return gLivingBytes;
 }
 
 void Texture::write(int x, int y, const Image& image) {

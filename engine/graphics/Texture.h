@@ -97,6 +97,10 @@ public:
     PixelFormat format() const { return format_; }
     /// True when no pixel that was written lets the background through.
     bool isOpaque() const { return opaque_; }
+    /// The memory that its pixels take, in graphics memory or on their way there.
+    std::size_t bytes() const;
+    /// The same for all living textures.
+    static std::size_t livingBytes();
 
 private:
     void remake() override;

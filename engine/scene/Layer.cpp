@@ -1,5 +1,7 @@
 #include "engine/scene/Layer.h"
 
+#include <utility>
+
 #include "engine/Director.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/InputDispatcher.h"
@@ -8,6 +10,13 @@ namespace engine {
 
 Scene::Scene() {
     setSize(windowSize());
+}
+
+void Scene::takeTheStage() {
+    becomeReady();
+    if (const auto handler = std::exchange(readyHandler_, nullptr)) {
+        handler();
+    }
 }
 
 Ref<Scene> sceneOf(const Ref<Node>& layer) {

@@ -9,6 +9,17 @@ namespace engine {
 class Scene : public Node {
 public:
     Scene();
+
+    /// Called once the scene that it replaces has left, after its nodes have heard that it is
+    /// ready.
+    void setReadyHandler(std::function<void()> handler) { readyHandler_ = std::move(handler); }
+
+private:
+    friend class Stage;
+
+    void takeTheStage();
+
+    std::function<void()> readyHandler_;
 };
 
 /// A new scene that holds one layer.

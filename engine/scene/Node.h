@@ -147,6 +147,7 @@ protected:
 
 private:
     friend class Layer;
+    friend class Scene;
     friend class Scheduler;
     friend class Stage;
 

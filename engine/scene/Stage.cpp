@@ -26,7 +26,7 @@ void Stage::advance(float seconds) {
             fade_.reset();
             dismiss(outgoing_);
             if (!requested_) {
-                scene_->becomeReady();
+                scene_->takeTheStage();
                 return;
             }
         }
@@ -46,7 +46,7 @@ void Stage::switchScene() {
     }
     scene_->enter();
     if (!fade_) {
-        scene_->becomeReady();
+        scene_->takeTheStage();
     }
 }
 

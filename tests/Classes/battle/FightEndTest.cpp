@@ -3,12 +3,15 @@
 #include <cmath>
 #include <set>
 
+#include "Classes/battle/FightEnd.h"
 #include "Classes/battle/rules/BoardGeometry.h"
 #include "Classes/comm/Achievements.h"
 #include "Classes/comm/Date.h"
 #include "Classes/comm/JiNeng.h"
 #include "Classes/comm/Wallet.h"
 #include "Classes/comm/spriter/ScmlNode.h"
+#include "engine/Assets.h"
+#include "engine/graphics/Texture.h"
 #include "tests/Classes/battle/BattleScenario.h"
 
 using testing::Contains;
@@ -163,6 +166,39 @@ TEST_F(FightEnd, KnockOutsAreCountedAndTakeTheirTime) {
         EXPECT_NEAR(frames, seconds * kFramesPerSecond, 2);
     }
     EXPECT_EQ(view().state, STATE_GAME_Win);
+}
+
+TEST_F(FightEnd, HoldsOnlyWhatItShowsAndLoadsItsEndOnlyOnceTheLastMonsterFalls) {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        this->slot(slot, slot);
+    }
+    setMonster({.blood = 5});
+    const auto enterFrom = [this](const std::vector<std::pair<SCENE_ID, std::vector<int>>>& way) {
+        for (const auto& [screen, arguments] : way) {
+            open(screen, arguments);
+            stepSeconds(1);
+        }
+        enter();
+        return engine::Texture::livingBytes();
+    };
+    const std::size_t afterLaunch = enterFrom({});
+    const std::size_t afterEveryScreen = enterFrom({{SCENE_HERO, {0}},
+                                                    {SCENE_FUBEN, {}},
+                                                    {SCENE_SHOP, {1, 0}},
+                                                    {SCENE_MAP, {100}},
+                                                    {SCENE_WIN, {0, kArea, 1, 5, 2, 0, 1}},
+                                                    {SCENE_LEVEL, {kArea}}});
+    EXPECT_EQ(afterEveryScreen, afterLaunch);
+    // It held 35 MB and more when it also kept the victory, its result screens and what the
+    // screens before it showed.
+    EXPECT_LT(afterLaunch, 25'000'000);
+
+    EXPECT_FALSE(engine::assets().hasSheet(fightEnd::kVictorySheet));
+    EXPECT_FALSE(engine::assets().hasSheet("finish_sence_list.plist"));
+    linkOf(SNAME_ELE_JIAN);
+    // Decoded during the knock-out, the victory shows its rays; a missing frame would be a fault.
+    stepUntil(byFrame("win_guang_huang.png"));
+    stepUntilScene(SCENE_WIN);
 }
 
 TEST_F(FightEnd, AWinIsJudgedByFullBloodAndCarriesOverWhatIsLeft) {

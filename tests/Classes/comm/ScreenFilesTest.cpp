@@ -1,0 +1,96 @@
+/// What each screen keeps loaded: the sheets that it and the screens it may lead to show, and
+/// no others.
+
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "Classes/comm/Keys.h"
+#include "Classes/comm/ScreenFiles.h"
+#include "Classes/comm/UserDefault.h"
+#include "engine/Assets.h"
+#include "tests/support/Scenario.h"
+
+namespace {
+
+struct Visit {
+    SCENE_ID id;
+    std::vector<int> arguments;
+};
+
+/// Every screen, with its factory's arguments, in an order that passes from each to one that it
+/// does not lead to, and back.
+const std::vector<Visit> kVisits = {
+    {SCENE_MAIN, {}},
+    {SCENE_HELP, {}},
+    {SCENE_SUCCESS, {}},
+    {SCENE_MAP, {100}},
+    {SCENE_LEVEL, {101}},
+    {SCENE_HERO, {0}},
+    {SCENE_MAGIC, {ZHUDONG_SCENE, 0}},
+    {SCENE_FUBEN, {}},
+    {SCENE_SHOP, {1, 0}},
+    {SCENE_GAME, {0, 101, 1, 0}},
+    {SCENE_WIN, {0, 101, 1, 5, 2, 0, 1}},
+    {SCENE_FAIL, {0, 101, 1, 5, 2}},
+    {SCENE_HELP, {}},
+    {SCENE_GAME, {1, 5, 0, 0}},
+    {SCENE_MAIN, {}},
+};
+
+class ScreenMemory : public Scenario {
+public:
+    ScreenMemory() { store().setBool(keys::kIsFirst, false); }
+
+    static std::set<std::string_view> loadedSheets() {
+        std::set<std::string_view> loaded;
+        for (const std::string_view sheet : screens::allSheets()) {
+            if (engine::assets().hasSheet(sheet)) {
+                loaded.insert(sheet);
+            }
+        }
+        return loaded;
+    }
+};
+
+TEST_F(ScreenMemory, EachScreenHoldsTheSheetsOfWhatItShowsAndOfTheScreensItLeadsTo) {
+    for (const Visit& visit : kVisits) {
+        SCOPED_TRACE(testing::Message() << "screen " << visit.id);
+        open(visit.id, visit.arguments);
+        stepSeconds(2);
+        const std::set<std::string_view> keep = screens::sheetsToKeep(visit.id);
+        for (const std::string_view sheet : loadedSheets()) {
+            EXPECT_TRUE(keep.contains(sheet)) << sheet << " is loaded";
+        }
+        for (const std::string_view sheet : screens::filesOf(visit.id).sheets) {
+            EXPECT_TRUE(engine::assets().hasSheet(sheet)) << sheet << " is not loaded";
+        }
+    }
+}
+
+TEST_F(ScreenMemory, EveryWayFromAScreenFindsWhatTheNextOneShows) {
+    // Each screen with the arguments that lead to it; the fixture fails on any missing frame.
+    const auto argumentsOf = [](SCENE_ID id) {
+        for (const Visit& visit : kVisits) {
+            if (visit.id == id) {
+                return visit.arguments;
+            }
+        }
+        return std::vector<int>{};
+    };
+    for (int from = 0; from <= SCENE_WC; ++from) {
+        const auto id = static_cast<SCENE_ID>(from);
+        if (id == SCENE_WC) {
+            continue;  // it leads only to the title, at every launch
+        }
+        for (const SCENE_ID next : screens::filesOf(id).next) {
+            SCOPED_TRACE(testing::Message() << "from " << id << " to " << next);
+            open(id, argumentsOf(id));
+            stepSeconds(1.5f);
+            open(next, argumentsOf(next));
+            stepSeconds(1.5f);
+        }
+    }
+}
+
+}  // namespace
