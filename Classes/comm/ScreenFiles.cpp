@@ -28,19 +28,20 @@ constexpr Picture localised(std::string_view base, bool isLarge = false) {
 
 /// By SCENE_ID. Most screens share the bars, buttons, dialogs and guides of some sheets, and every
 /// screen that reports an achievement shows its banner from "success_scene_img.plist" and its
-/// sibling.
+/// two siblings.
 const std::array<Files, SCENE_WC + 1> kFiles = {{
     // The title, with its daily prize and messages.
     {.sheets = {"main_scene_img.plist", "main_scene_play_enja.plist", "btn_map_back.plist",
                 "equip_jinbi.plist", "everyday_layer_list.plist", "everyday_layer_list_enja.plist",
-                "success_scene_img.plist", "success_scene_img1.plist", "btn_list.plist",
-                "nomenoy_layer_list.plist"},
+                "success_scene_img.plist", "success_scene_img1.plist",
+                "success_scene_img_enja.plist", "btn_list.plist", "nomenoy_layer_list.plist"},
      .pictures = {localised("main_bg", true)},
      .next = {SCENE_MAP, SCENE_HELP, SCENE_SUCCESS, SCENE_GAME}},
     // The world map, with its guide and the bottom bar.
     {.sheets = {"btn_map_back.plist", "help_list.plist", "map_level_star_list.plist",
                 "map_scene_list.plist", "success_scene_img.plist", "success_scene_img1.plist",
-                "button_layer_list.plist", "btn_list.plist", "nomenoy_layer_list.plist"},
+                "success_scene_img_enja.plist", "button_layer_list.plist", "btn_list.plist",
+                "nomenoy_layer_list.plist"},
      .pictures = {large("bg_final.png"), large("bg_map1.png"), large("bg_map2.png"),
                   whole("font_map_name.png"), whole("font_caidan.png")},
      .next = {SCENE_MAIN, SCENE_LEVEL, SCENE_HERO, SCENE_MAGIC, SCENE_FUBEN}},
@@ -48,7 +49,7 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
     {.sheets = {"help_list.plist", "btn_list.plist", "nomenoy_layer_list.plist",
                 "btn_map_back.plist", "button_layer_list.plist", "map_level_star_list.plist",
                 "level_scene_list.plist", "success_scene_img.plist", "success_scene_img1.plist",
-                "hero_scene_list.plist"},
+                "success_scene_img_enja.plist", "hero_scene_list.plist"},
      .pictures = {whole("font_map_name.png"), whole("level_jiantou_img.png")},
      .next = {SCENE_MAP, SCENE_HERO, SCENE_GAME},
      .showsLoading = true},
@@ -58,8 +59,9 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
     {.sheets = {"button_layer_list.plist", "equip_jinbi.plist", "btn_list.plist",
                 "nomenoy_layer_list.plist", "btn_map_back.plist", "btn_daoju_big_list.plist",
                 "magic_zhudong_list.plist", "game_scene_list.plist", "game_scene_music_enja.plist",
-                "success_scene_img.plist", "success_scene_img1.plist", "help_list.plist",
-                "gameNode.plist", "yingxiong.plist", "caomin.plist"},
+                "success_scene_img.plist", "success_scene_img1.plist",
+                "success_scene_img_enja.plist", "help_list.plist", "gameNode.plist",
+                "yingxiong.plist", "caomin.plist"},
      .pictures = {},
      .next = {SCENE_WIN, SCENE_FAIL, SCENE_LEVEL, SCENE_FUBEN},
      .keepsNext = false,
@@ -68,20 +70,21 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
     {.sheets = {"magic_zhudong_list.plist", "magic_beidong_list.plist", "magic_zhu_bei_enja.plist",
                 "button_layer_list.plist", "equip_jinbi.plist", "help_list.plist", "btn_list.plist",
                 "nomenoy_layer_list.plist", "btn_map_back.plist", "success_scene_img.plist",
-                "success_scene_img1.plist"},
+                "success_scene_img1.plist", "success_scene_img_enja.plist"},
      .pictures = {large("bg_final.png"), whole("font_caidan.png")},
      .next = {SCENE_MAP, SCENE_MAGIC, SCENE_HERO, SCENE_FUBEN}},
     // The hero screen, with its upgrade dialog and the bottom bar.
     {.sheets = {"hero_scene_list.plist", "btn_daoju_big_list.plist", "hero_zhangbei_bai1.plist",
                 "button_layer_list.plist", "equip_jinbi.plist", "help_list.plist", "btn_list.plist",
                 "nomenoy_layer_list.plist", "btn_map_back.plist", "success_scene_img.plist",
-                "success_scene_img1.plist"},
+                "success_scene_img1.plist", "success_scene_img_enja.plist"},
      .pictures = {large("bg_final.png"), whole("heroscence_hero.png"), whole("font_caidan.png")},
      .next = {SCENE_MAP, SCENE_HERO, SCENE_MAGIC, SCENE_LEVEL, SCENE_FUBEN}},
     // The dungeon list and the bottom bar.
     {.sheets = {"equip_jinbi.plist", "help_list.plist", "btn_list.plist",
                 "nomenoy_layer_list.plist", "btn_map_back.plist", "fuben_scene_list.plist",
-                "success_scene_img.plist", "success_scene_img1.plist", "button_layer_list.plist"},
+                "success_scene_img.plist", "success_scene_img1.plist",
+                "success_scene_img_enja.plist", "button_layer_list.plist"},
      .pictures = {large("bg_final.png"), whole("font_caidan.png")},
      .next = {SCENE_MAP, SCENE_GAME, SCENE_HERO, SCENE_MAGIC}},
     // The lost fight.
@@ -93,14 +96,15 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
     {.sheets = {"shopjinbi_layer_list.plist", "btn_daoju_big_list.plist", "button_layer_list.plist",
                 "equip_jinbi.plist", "help_list.plist", "btn_list.plist",
                 "nomenoy_layer_list.plist", "btn_map_back.plist", "success_scene_img.plist",
-                "success_scene_img1.plist"},
+                "success_scene_img1.plist", "success_scene_img_enja.plist"},
      .pictures = {large("bg_final.png"), whole("font_caidan.png")},
      .next = {SCENE_MAP}},
     // The won fight, with its treasure, level-up and achievement banners.
     {.sheets = {"btn_list.plist", "finist_scene_wenzi_list.plist", "finist_scene_wenzi_enja.plist",
                 "finish_sence_list.plist", "finish_scene_title_enja.plist", "equip_jinbi.plist",
                 "win_scene_bao.plist", "everyday_layer_list.plist", "nomenoy_layer_list.plist",
-                "success_scene_img.plist", "success_scene_img1.plist"},
+                "success_scene_img.plist", "success_scene_img1.plist",
+                "success_scene_img_enja.plist"},
      .pictures = {whole("num_level.png")},
      .next = {SCENE_MAGIC, SCENE_HERO, SCENE_FUBEN, SCENE_LEVEL, SCENE_MAP}},
     // The achievement list.
