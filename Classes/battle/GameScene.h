@@ -229,6 +229,8 @@ private:
     int loadingSteps_ = 0;  ///< of the loading, that have run
     /// Of the effects that the slotted magics may show, which the loading's last steps load.
     std::vector<std::string_view> effectSheets_;
+    /// The digits of the numbers that fly up, of which the fight may show any at any time.
+    std::vector<engine::Ref<engine::Texture>> digitStrips_;
 
     GAME_STATE iGameState = STATE_GAME_Loading;
     int iBossNum = 0;  ///< monsters still to knock out

@@ -184,6 +184,10 @@ void GameScene::loadUpTo(int step) {
             case 3:
                 Hero::loadFiles();
                 takeLandscape(fight_.iLevel);
+                // Held for the fight's whole life, since a purge would drop those not shown yet.
+                for (const DigitStrip& strip : kDigitStrips) {
+                    digitStrips_.push_back(assets().texture(strip.file));
+                }
                 LodingLayer::report(*this, 0.7f);
                 break;
             case kBuildingStep: lodingRES(); break;
@@ -275,7 +279,10 @@ void GameScene::initJiNeng() {
 }
 
 void GameScene::onExit() {
-    if (boss_) {
+    // A fight that follows at once has asked ahead for these while they were still loaded, and
+    // shows them again.
+    const bool fightFollows = GameManager::sharedGameManager()->getCurrentScene() == SCENE_GAME;
+    if (boss_ && !fightFollows) {
         boss_->releaseSheets();
         fightEnd::release();
         for (const std::string_view sheet : kEffectSheets) {
