@@ -206,7 +206,7 @@ const PropertyList& Assets::propertyList(std::string_view file) {
     if (const auto prefetched = prefetchedLists_.find(file); prefetched != prefetchedLists_.end()) {
         list = prefetchedLists_.extract(prefetched).mapped().take();
     } else {
-        ++readsOnTheSpot_;
+        countReadOnTheSpot(file);
         list = readPropertyList(file);
     }
     return list;
@@ -220,7 +220,7 @@ Ref<Texture> Assets::texture(std::string_view file, bool premultiplied) {
         Decoded decoded = prefetch->job.take();
         return textures_[std::string(file)] = textureOf(*prefetch, decoded);
     }
-    ++readsOnTheSpot_;
+    countReadOnTheSpot(file);
     return textures_[std::string(file)] = loadTexture(file, pixelFormat_, premultiplied);
 }
 
@@ -243,6 +243,20 @@ void Assets::forgetPrefetches() {
     }
 }
 
+void Assets::countReadOnTheSpot(std::string_view file) {
+    ++readsOnTheSpot_;
+    if (lastReadOnTheSpot_.size() == kRecentReads) {
+        lastReadOnTheSpot_.pop_front();
+    }
+    lastReadOnTheSpot_.emplace_back(file);
+}
+
+void Assets::keepPrefetch(std::string_view file) {
+    if (const auto place = prefetches_.find(file); place != prefetches_.end()) {
+        place->second.keptUntilForgotten = true;
+    }
+}
+
 void Assets::purge() {
     const auto isUnused = [](const auto& entry) {
         return !entry.second || !entry.second->isShared();
@@ -250,7 +264,8 @@ void Assets::purge() {
     std::erase_if(bitmapFonts_, isUnused);
     std::erase_if(textures_, isUnused);
     for (auto prefetch = prefetches_.begin(); prefetch != prefetches_.end();) {
-        if (std::exchange(prefetch->second.outlivedPurge, true)) {
+        if (!prefetch->second.keptUntilForgotten &&
+            std::exchange(prefetch->second.outlivedPurge, true)) {
             reportUntaken(prefetch->first, prefetch->second);
             prefetch = prefetches_.erase(prefetch);
         } else {
@@ -320,7 +335,7 @@ void Assets::addFrames(std::string_view file, const PropertyList& sheet,
 }
 
 void Assets::prefetchTexture(std::string_view file, bool premultiplied) {
-    if (textures_.contains(file) || prefetches_.contains(file)) {
+    if (textures_.contains(file) || askedAgain(file)) {
         return;
     }
     const PixelFormat format = pixelFormat_;
@@ -337,7 +352,7 @@ void Assets::prefetchTexture(std::string_view file, bool premultiplied) {
 }
 
 void Assets::prefetchSheet(std::string_view file, std::string_view textureFile) {
-    if (sheets_.contains(file) || prefetches_.contains(file)) {
+    if (sheets_.contains(file) || askedAgain(file)) {
         return;
     }
     const PixelFormat format = pixelFormat_;
@@ -358,6 +373,16 @@ void Assets::prefetchSheet(std::string_view file, std::string_view textureFile) 
             return decoded;
         });
     prefetchOrder_.emplace_back(file);
+}
+
+bool Assets::askedAgain(std::string_view file) {
+    const auto place = prefetches_.find(file);
+    if (place == prefetches_.end()) {
+        return false;
+    }
+    // Asked for again, it counts as new: the next purge does not drop it.
+    place->second.outlivedPurge = false;
+    return true;
 }
 
 void Assets::prefetchPropertyList(std::string_view file) {

@@ -38,8 +38,8 @@ public:
     /// Drops a texture from the cache. Sprites that show it keep it.
     void forgetTexture(std::string_view file);
     /// Drops the textures that nothing uses. The frames of a loaded sheet count as a use. A
-    /// prefetch that is not taken yet stays for one purge, so that what a screen asks for ahead
-    /// of the next one outlives the switch.
+    /// prefetch that is not taken yet stays for one purge after it was last asked for, so that
+    /// what a screen asks for ahead of the next one outlives the switch; a kept one stays on.
     void purge();
 
     /// Makes a sheet's frames available by name, each of its aliases too. Does nothing when it is
@@ -53,6 +53,10 @@ public:
     void forgetPrefetch(std::string_view file);
     /// The same for every prefetch.
     void forgetPrefetches();
+    /// Has the prefetch of this picture or sheet, if there is one, stay through every purge until
+    /// it is taken or forgotten: for what a table of files forgets by itself when it is no longer
+    /// needed.
+    void keepPrefetch(std::string_view file);
     bool hasFrame(std::string_view name) const { return frames_.contains(name); }
     /// A frame of a loaded sheet.
     Frame frame(std::string_view name) const;
@@ -88,7 +92,10 @@ public:
     /// How many files the game thread has read because nothing had asked for them ahead: what a
     /// screen could still prefetch. Other readers of the content add theirs.
     int readsOnTheSpot() const { return readsOnTheSpot_; }
-    void countReadOnTheSpot() { ++readsOnTheSpot_; }
+    /// The names of the last of them, up to `kRecentReads`, oldest first.
+    static constexpr std::size_t kRecentReads = 64;
+    const std::deque<std::string>& lastReadOnTheSpot() const { return lastReadOnTheSpot_; }
+    void countReadOnTheSpot(std::string_view file);
 
 private:
     /// What a worker makes of a picture, or of a sheet and its texture.
@@ -109,8 +116,11 @@ private:
         Job<Decoded> job;
         Ref<Texture> texture;
         bool outlivedPurge = false;
+        bool keptUntilForgotten = false;
     };
 
+    /// True when `file` is on its way already, which then outlives the next purge as if new.
+    bool askedAgain(std::string_view file);
     static Frame wholePicture(std::string_view name, const Ref<Texture>& texture);
     /// The prefetch of this file if it was asked for in the same form; it is taken either way.
     std::optional<Prefetch> takePrefetch(std::string_view file, bool premultiplied,
@@ -141,6 +151,7 @@ private:
     /// Made and not yet sent, in the order they were asked for.
     std::deque<Ref<Texture>> unsent_;
     int readsOnTheSpot_ = 0;
+    std::deque<std::string> lastReadOnTheSpot_;
 };
 
 /// The living director's assets.

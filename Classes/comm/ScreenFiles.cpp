@@ -146,15 +146,20 @@ void prefetch(SCENE_ID id) {
     if (filesOf(id).showsLoading) {
         LodingLayer::prefetch();
     }
+    // The table forgets what no screen that is up keeps, whenever the screen changes; no purge
+    // drops it before then, however late the screen takes it.
     for (const std::string_view sheet : filesOf(id).sheets) {
         engine::assets().prefetchSheet(sheet);
+        engine::assets().keepPrefetch(sheet);
     }
     for (const Picture& picture : filesOf(id).pictures) {
+        const std::string file = fileOf(picture);
         if (picture.large) {
-            CommFunc::prefetchLargePicture(fileOf(picture));
+            CommFunc::prefetchLargePicture(file);
         } else {
-            engine::assets().prefetchTexture(fileOf(picture));
+            engine::assets().prefetchTexture(file);
         }
+        engine::assets().keepPrefetch(file);
     }
 }
 

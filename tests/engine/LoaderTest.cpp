@@ -160,7 +160,7 @@ TEST_F(Prefetch, AFaultOnAWorkerIsReportedOnceByNameWhenTaken) {
     EXPECT_THAT(takeFaults(), IsEmpty());
 }
 
-TEST_F(Prefetch, APrefetchOutlivesOnePurgeAndNotTwo) {
+TEST_F(Prefetch, APrefetchOutlivesOnePurgeAndNotTwoUnlessKept) {
     writeFile("a.png", png({"R"}));
     writeFile("b.png", png({"G"}));
     assets().prefetchTexture("a.png");
@@ -173,6 +173,22 @@ TEST_F(Prefetch, APrefetchOutlivesOnePurgeAndNotTwo) {
     assets().purge();
     assets().texture("b.png");
     EXPECT_EQ(assets().readsOnTheSpot(), reads + 1) << "read again";
+
+    // Asked for again, a prefetch counts as new; kept, it outlives every purge.
+    writeFile("again.png", png({"B"}));
+    writeFile("kept.png", png({"W"}));
+    assets().prefetchTexture("again.png");
+    assets().prefetchTexture("kept.png");
+    assets().keepPrefetch("kept.png");
+    assets().purge();
+    assets().prefetchTexture("again.png");
+    assets().purge();
+    assets().purge();
+    assets().texture("kept.png");
+    EXPECT_EQ(assets().readsOnTheSpot(), reads + 1) << "the kept one outlived three purges";
+    assets().purge();
+    assets().texture("again.png");
+    EXPECT_EQ(assets().readsOnTheSpot(), reads + 2) << "asked again, it still went at the second";
 
     // One that is dropped untaken still tells what is wrong with its file.
     writeFile("bad.png", "not a picture");

@@ -31,7 +31,7 @@ void SpriterDataManager::addSpriterCache(const std::string& scmlFile) {
         model = prefetch->second.take();
         prefetched_.erase(prefetch);
     } else {
-        engine::assets().countReadOnTheSpot();
+        engine::assets().countReadOnTheSpot(scmlFile);
         model = readModel(scmlFile);
     }
     if (model) {

@@ -1,7 +1,9 @@
 /// What each screen keeps loaded: the sheets that it and the screens it may lead to show, and
 /// no others.
 
+#include <algorithm>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,7 +53,31 @@ public:
         }
         return loaded;
     }
+
+    /// The table's sheets among the files that the game thread has read itself since it had read
+    /// `reads` of them.
+    static std::vector<std::string> sheetsReadSince(int reads) {
+        const auto& last = engine::assets().lastReadOnTheSpot();
+        const int since = engine::assets().readsOnTheSpot() - reads;
+        EXPECT_LE(since, std::ssize(last)) << "more than the assets remember";
+        std::vector<std::string> sheets;
+        for (auto file = last.end() - std::min<std::ptrdiff_t>(since, std::ssize(last));
+             file != last.end(); ++file) {
+            if (screens::allSheets().contains(*file)) {
+                sheets.push_back(*file);
+            }
+        }
+        return sheets;
+    }
 };
+
+TEST_F(ScreenMemory, TheTitleTakesItsSheetsFromWhatTheLaunchAskedFor) {
+    relaunchWithoutFrame();
+    const int reads = engine::assets().readsOnTheSpot();
+    stepUntilScene(SCENE_MAIN);
+    stepSeconds(1);
+    EXPECT_THAT(sheetsReadSince(reads), testing::IsEmpty());
+}
 
 TEST_F(ScreenMemory, EachScreenHoldsTheSheetsOfWhatItShowsAndOfTheScreensItLeadsTo) {
     for (const Visit& visit : kVisits) {
@@ -87,8 +113,13 @@ TEST_F(ScreenMemory, EveryWayFromAScreenFindsWhatTheNextOneShows) {
             SCOPED_TRACE(testing::Message() << "from " << id << " to " << next);
             open(id, argumentsOf(id));
             stepSeconds(1.5f);
+            const int reads = engine::assets().readsOnTheSpot();
             open(next, argumentsOf(next));
             stepSeconds(1.5f);
+            // The fight loads its own sheets behind its overlay.
+            if (next != SCENE_GAME) {
+                EXPECT_THAT(sheetsReadSince(reads), testing::IsEmpty()) << "read on the spot";
+            }
         }
     }
 }
