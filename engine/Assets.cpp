@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/files/ContentFile.h"
@@ -261,6 +262,15 @@ void Assets::purge() {
     const auto isUnused = [](const auto& entry) {
         return !entry.second || !entry.second->isShared();
     };
+    // A picture that waits to be sent, part-sent perhaps, is unused too when only the queue and
+    // the cache hold it.
+    std::set<const Texture*> cached;
+    for (const auto& [name, texture] : textures_) {
+        cached.insert(texture.get());
+    }
+    std::erase_if(unsent_, [&cached](const Ref<Texture>& texture) {
+        return texture->holderCount() <= (cached.contains(texture.get()) ? 2 : 1);
+    });
     std::erase_if(bitmapFonts_, isUnused);
     std::erase_if(textures_, isUnused);
     for (auto prefetch = prefetches_.begin(); prefetch != prefetches_.end();) {
@@ -463,10 +473,13 @@ void Assets::sendFinishedPictures() {
         const Ref<Texture>& next = unsent_.front();
         // One that nothing holds any more is never drawn.
         if (next->isShared() && !next->isFinished()) {
-            if (sent > 0 && sent + next->unsentBytes() > kUploadBytesPerFrame) {
+            if (sent >= kUploadBytesPerFrame) {
                 break;
             }
-            sent += next->finish();
+            sent += next->sendRows(kUploadBytesPerFrame - sent);
+            if (!next->isFinished()) {
+                break;
+            }
         }
         unsent_.pop_front();
     }

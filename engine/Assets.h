@@ -57,6 +57,8 @@ public:
     /// it is taken or forgotten: for what a table of files forgets by itself when it is no longer
     /// needed.
     void keepPrefetch(std::string_view file);
+    /// Whether a prefetch of this picture or sheet waits to be taken.
+    bool isPrefetched(std::string_view file) const { return prefetches_.contains(file); }
     bool hasFrame(std::string_view name) const { return frames_.contains(name); }
     /// A frame of a loaded sheet.
     Frame frame(std::string_view name) const;

@@ -17,6 +17,7 @@ public:
 
     /// True when more than one `Ref` holds the object.
     bool isShared() const { return holders_ > 1; }
+    int holderCount() const { return holders_; }
 
 private:
     template <class>

@@ -170,14 +170,39 @@ Texture::Texture(Texels texels, Source source)
 }
 
 std::size_t Texture::finish() const {
+    return pending_ ? sendRows(unsentBytes()) : 0;
+}
+
+std::size_t Texture::sendRows(std::size_t bytes) const {
     if (!pending_) {
         return 0;
     }
-    handle_ = allocate(size_, format_, pending_->bytes.data());
-    ++uploads;
-    const std::size_t bytes = pending_->bytes.size();
-    pending_.reset();
-    return bytes;
+    const std::size_t rowBytes = static_cast<std::size_t>(bytesPerPixel(format_)) * pending_->width;
+    const int height = pending_->height;
+    const int rows = std::clamp(static_cast<int>(bytes / rowBytes), 1, height - sentRows_);
+    const std::uint8_t* const first = pending_->bytes.data() + rowBytes * sentRows_;
+    if (sentRows_ == 0 && rows == height) {
+        handle_ = allocate(size_, format_, first);
+        ++uploads;
+    } else {
+        if (sentRows_ == 0) {
+            handle_ = allocate(size_, format_);
+        }
+        send(0, sentRows_, pending_->width, rows, first);
+    }
+    sentRows_ += rows;
+    if (sentRows_ == height) {
+        pending_.reset();
+    }
+    return rowBytes * rows;
+}
+
+std::size_t Texture::unsentBytes() const {
+    if (!pending_) {
+        return 0;
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(bytesPerPixel(format_)) * pending_->width;
+    return rowBytes * static_cast<std::size_t>(pending_->height - sentRows_);
 }
 
 Texture::~Texture() {
@@ -212,7 +237,8 @@ void Texture::writePixels(int x, int y, int width, std::span<const std::uint8_t>
 
 void Texture::remake() {
     if (pending_) {
-        return;  // Nothing of it was in the old context.
+        sentRows_ = 0;  // What was sent of it went with the old context; it is all still here.
+        return;
     }
     handle_ = allocate(size_, format_);
     // The pixels are those of before, and so is what they let through.
@@ -252,7 +278,7 @@ void Texture::upload(int x, int y, const Image& image) {
     }
 }
 
-void Texture::send(int x, int y, int width, int height, const void* pixels) {
+void Texture::send(int x, int y, int width, int height, const void* pixels) const {
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
     const auto [channels, type] = layoutOf(format_);

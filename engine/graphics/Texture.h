@@ -74,10 +74,13 @@ public:
 
     /// Whether its pixels are in graphics memory.
     bool isFinished() const { return !pending_; }
-    /// Sends the pixels to graphics memory if they are not there yet, and returns their bytes.
+    /// Sends the pixels to graphics memory if they are not there yet, and returns the bytes sent.
     std::size_t finish() const;
+    /// Sends whole rows of what is still to send, about `bytes` of them and at least one row, and
+    /// returns the bytes sent: a large picture goes over several frames.
+    std::size_t sendRows(std::size_t bytes) const;
     /// What `finish` is still to send.
-    std::size_t unsentBytes() const { return pending_ ? pending_->bytes.size() : 0; }
+    std::size_t unsentBytes() const;
 
     /// Replaces the pixels from (x, y), counted from the upper left.
     void write(int x, int y, const Image& image);
@@ -106,7 +109,7 @@ private:
     void remake() override;
     void upload(int x, int y, const Image& image);
     /// Pixels in the texture's format.
-    void send(int x, int y, int width, int height, const void* pixels);
+    void send(int x, int y, int width, int height, const void* pixels) const;
     void keep(int x, int y, const Image& image);
 
     mutable unsigned handle_ = 0;
@@ -116,8 +119,9 @@ private:
     Source source_;
     /// What was written, for a texture without a source.
     std::optional<Image> kept_;
-    /// What `finish` is still to send.
+    /// What `finish` is still to send, from the row `sentRows_` on.
     mutable std::optional<Texels> pending_;
+    mutable int sentRows_ = 0;
 };
 
 /// A picture as sprites show it: a whole texture, or one entry of a sprite sheet, which may have

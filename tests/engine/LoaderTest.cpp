@@ -216,6 +216,25 @@ TEST_F(Prefetch, ANewContextGetsPrefetchedPicturesBack) {
                 ElementsAre("......", "...GR.", "...WB.", "......", "RG....", "BW...."));
 }
 
+TEST_F(InlinePrefetch, APictureGoesToGraphicsMemoryABandOfRowsAtATime) {
+    writeFile("tall.png", png({"R", "G", "B", "W"}));
+    assets().prefetchTexture("tall.png");
+    const Frame tall = assets().picture("tall.png");
+    const std::size_t rowBytes = 10 * bytesPerPixel(tall.texture->format());
+    EXPECT_EQ(tall.texture->sendRows(rowBytes * 15), rowBytes * 15);
+    EXPECT_EQ(tall.texture->sendRows(1), rowBytes) << "at least a row";
+    EXPECT_EQ(tall.texture->unsentBytes(), rowBytes * 24);
+    EXPECT_FALSE(tall.texture->isFinished());
+
+    // Drawn half-sent, on a new context too, it shows every row.
+    scene->add(make<Sprite>(tall))->setAnchor({0, 0});
+    context.recreate();
+    director.recreateGraphics();
+    const std::vector<std::string> column = lettersOf(shot(), 1, kSide / 10);
+    EXPECT_THAT(std::vector(column.end() - 5, column.end()), ElementsAre(".", "R", "G", "B", "W"));
+    EXPECT_TRUE(tall.texture->isFinished());
+}
+
 /// A game that prefetches some files, takes them in another order and draws them.
 class Game : public Prefetch {
 public:
