@@ -73,6 +73,9 @@ public:
     void setProgress(STAT_BAR bar, int iDiference = 0, bool bBaoji = false);
     /// Adds to a stat, or takes from it, within its limits, and shows that.
     void raise(STAT_BAR bar, int amount);
+    /// A blow is on its way to the hero: when it may fell him, the lost fight's screen is decoded
+    /// while he recoils, as it is once he falls.
+    void blowComing();
 
     /// Replaces every tile, with a tutorial's layout if one is given.
     void initEle(const BoardLayout* layout = nullptr);

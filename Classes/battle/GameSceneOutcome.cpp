@@ -68,6 +68,13 @@ void GameScene::KOBack() {
     setPlaying();
 }
 
+void GameScene::blowComing() {
+    const int strongest = boss_->stats().HitMax;
+    if (strongest >= hero_->blood().value + hero_->armour().value) {
+        fightEnd::prepare(false, fight_.iLevel);
+    }
+}
+
 void GameScene::heroFalls() {
     fightEnd::prepare(false, fight_.iLevel);
     if (!isFirstFight()) {

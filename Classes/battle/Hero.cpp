@@ -216,6 +216,7 @@ void Hero::animHeroHitted(const BlowLook& look) {
         dodge();
         return;
     }
+    scene.blowComing();
     const float recoil = play(Pose::Hit);
     blowEffects::blowOnHero(scene, look, position(), scene.boss().position());
     scene.after(recoil / 2, soundHero);

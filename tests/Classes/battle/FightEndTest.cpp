@@ -126,6 +126,26 @@ TEST_F(FightEnd, AHeroFelledFromTheBoardStopsWhereHeStands) {
     EXPECT_EQ(view().state, STATE_GAME_Fail);
 }
 
+TEST_F(FightEnd, ABlowThatMayFellTheHeroHasTheLostFightDecodedWhileHeRecoils) {
+    constexpr const char* kFailSheet = "finish_sence_list.plist";
+    setMonster({.blow = 10, .attackEvery = 1});
+    for (const int blood : {500, 8}) {
+        SCOPED_TRACE(blood);
+        enter();
+        battle().hero().setiHuJiaProgress(0);
+        battle().hero().setiBloodProgress(blood);
+        linkOf(SNAME_ELE_JIAN, 3);
+        const int felled = stepUntil([&] {
+            return engine::assets().isPrefetched(kFailSheet) || !battle().hero().isAlive() ||
+                   (battle().isWaiting() && battle().hero().getiBloodProgress() < blood);
+        });
+        EXPECT_LT(felled, kLongestWait);
+        EXPECT_EQ(engine::assets().isPrefetched(kFailSheet), blood < 10);
+        EXPECT_TRUE(battle().hero().isAlive()) << "asked for before he falls";
+    }
+    stepUntilScene(SCENE_FAIL);
+}
+
 TEST_F(FightEnd, AMonsterFelledByADefusedTileIsNotStruckAgain) {
     setMonster({.blood = 5, .attackEvery = 1, .curseEvery = 1});
     for (const ELE_NAME kind : {SNAME_ELE_JIAN, SNAME_ELE_LAN}) {
