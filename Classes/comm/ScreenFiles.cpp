@@ -123,12 +123,12 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
 }};
 
 /// The screens whose sheets and pictures are kept while `id` is up: itself and, unless it keeps
-/// none, those that it may lead to. The fight loads its own behind its overlay.
+/// none, those that it may lead to. A screen that leads to a fight has the fight's board, bars and
+/// fighters' sheets decoded ahead; the fight loads what depends on its area behind its overlay.
 std::vector<SCENE_ID> keptScreens(SCENE_ID id) {
     std::vector<SCENE_ID> kept{id};
     if (filesOf(id).keepsNext) {
-        std::ranges::copy_if(filesOf(id).next, std::back_inserter(kept),
-                             [](SCENE_ID next) { return next != SCENE_GAME; });
+        kept.insert(kept.end(), filesOf(id).next.begin(), filesOf(id).next.end());
     }
     return kept;
 }
