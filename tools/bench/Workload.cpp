@@ -207,7 +207,8 @@ double measureLaunch() {
 
 PlayFigures measurePlay() {
     TimedGame game(1);
-    for (const SCENE_ID screen : {SCENE_MAIN, SCENE_HELP, SCENE_SUCCESS}) {
+    // Each switch is one that a player can make, from a screen that leads to the next.
+    for (const SCENE_ID screen : {SCENE_MAIN, SCENE_HELP, SCENE_MAIN, SCENE_SUCCESS, SCENE_MAIN}) {
         game.visit(screen);
     }
     game.visit(SCENE_MAP, kFirstArea);
@@ -215,8 +216,8 @@ PlayFigures measurePlay() {
     game.visit(SCENE_MAGIC, ZHUDONG_SCENE, false);
     game.visit(SCENE_MAGIC, BEIDONG_SCENE, false);
     game.visit(SCENE_FUBEN);
-    game.visit(SCENE_SHOP, 1, false);
-    // Four fights use all eleven magics.
+    game.visit(SCENE_MAP, kFirstArea);
+    // Four fights use all eleven magics; a result screen leads back to the level's.
     for (int number = 0; number < 4; ++number) {
         const int area = areaTag(kAreasPerPage + 2 * number);
         game.visit(SCENE_LEVEL, area);
