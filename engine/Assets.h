@@ -81,9 +81,9 @@ public:
 
     /// Sends to graphics memory, in the order they were asked for, the textures of the prefetched
     /// pictures whose decode has finished, up to this many bytes a frame. A texture that is drawn
-    /// before its turn is sent as it is drawn. Here, glTexImage2D takes about 1.7 ms for 2 MiB of
-    /// RGBA8888 and 0.3 to 1.8 ms for as much of 16-bit texels.
-    static constexpr std::size_t kUploadBytesPerFrame = std::size_t{2} << 20U;
+    /// before its turn is sent as it is drawn. Here, 2 MiB of 16-bit texels took 4 to 8 ms on a
+    /// busy machine, which left too little of a frame for the rest.
+    static constexpr std::size_t kUploadBytesPerFrame = std::size_t{1} << 20U;
     /// Called by the director at the end of each frame.
     void sendFinishedPictures();
     /// Forgets every prefetch that was not taken, once it has reported the faults that its work

@@ -95,12 +95,12 @@ TEST_F(Prefetch, APictureAskedForInAnotherFormatIsLoadedInThatOne) {
 
 TEST_F(InlinePrefetch, EachFrameSendsABoundedAmount) {
     // Each is as large as a frame may send, as RGBA8888: one goes a frame.
-    constexpr int kHalfSide = 512;
-    static_assert(std::size_t{4} * 2 * kHalfSide * kHalfSide == Assets::kUploadBytesPerFrame);
+    constexpr int kHalfSide = 256;
+    static_assert(std::size_t{4} * 4 * kHalfSide * kHalfSide == Assets::kUploadBytesPerFrame);
     std::vector<Ref<Texture>> large;
     for (int i = 0; i < 3; ++i) {
         const std::string name = fmt::format("large{}.png", i);
-        writeFile(name, png({"RG"}, kHalfSide));
+        writeFile(name, png({"RG", "BW"}, kHalfSide));
         assets().prefetchTexture(name);
     }
     writeFile("small.png", png({"W"}));
