@@ -26,6 +26,7 @@ constexpr int kGlyphMargin = 1;
 constexpr float kLargestPixelSize = 256;
 /// FreeType counts in 64ths of a pixel.
 constexpr float kUnitsPerPixel = 64;
+constexpr FT_Int32 kRenderFlags = FT_LOAD_RENDER | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT;
 
 struct FontFile {
     std::string path;
@@ -156,9 +157,8 @@ const Font::Glyph& Font::glyph(char32_t character, float pixelSize) {
 }
 
 Font::Glyph Font::render(char32_t character, long size) {
-    constexpr FT_Int32 kFlags = FT_LOAD_RENDER | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT;
     if (!face_ || FT_Set_Char_Size(face_, 0, size, 0, 0) != 0 ||
-        FT_Load_Char(face_, character, kFlags) != 0 || face_->glyph->bitmap.width == 0) {
+        FT_Load_Char(face_, character, kRenderFlags) != 0 || face_->glyph->bitmap.width == 0) {
         return {};
     }
     const FT_GlyphSlotRec& slot = *face_->glyph;
@@ -172,8 +172,15 @@ Font::Glyph Font::render(char32_t character, long size) {
 
 FontLibrary::FontLibrary() {
     FT_Init_FreeType(&freeType_);
-    defaultAhead_ =
-        std::async(std::launch::async, [this] { return open(std::string(kDefaultFamily)); });
+    defaultAhead_ = std::async(std::launch::async, [this] {
+        Opened opened = open(std::string(kDefaultFamily));
+        // The first glyph that a face renders has the hinter survey its whole character map,
+        // some milliseconds for a font of Chinese and Japanese: done here, it costs no frame.
+        if (opened.face && FT_Set_Char_Size(opened.face, 0, 1024, 0, 0) == 0) {
+            FT_Load_Char(opened.face, 'A', kRenderFlags);
+        }
+        return opened;
+    });
 }
 
 FontLibrary::~FontLibrary() {
