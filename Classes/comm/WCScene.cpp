@@ -112,6 +112,8 @@ Ref<Scene> WCScene::scene() {
 void WCScene::prefetch() {
     assets().prefetchTexture(kPicture);
     MainScene::prefetch();
+    // Any screen may announce an achievement, and the achievements' screen lists them all.
+    achievements::prefetchRows();
 }
 
 WCScene::WCScene() {
