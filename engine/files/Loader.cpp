@@ -2,30 +2,9 @@
 
 #include <algorithm>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "engine/core/Log.h"
 
 namespace engine {
-namespace {
-
-/// A parse or a decode frees most of what it allocates, and glibc keeps what is freed in the
-/// arena of the thread that allocated it, resident, giving back only what lies at its top: each
-/// worker's arena grows to the most that its jobs ever needed at once, which held some 6 MB more
-/// at the peak of a run through every screen and four fights. A worker that runs out of jobs gives
-/// the free pages of every arena back, off the game thread; doing so after every job made the
-/// game thread's own allocations wait in a loading frame.
-void giveBackFreedMemory() {
-    // The sanitizers bring allocators of their own, under which glibc's is never set up.
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    malloc_trim(0);
-#endif
-}
-
-}  // namespace
-
 namespace detail {
 
 void Task::tryRun() {
@@ -105,11 +84,6 @@ void Loader::work() {
             queue_.pop_front();
         }
         task->tryRun();
-        task = nullptr;
-        if (const std::scoped_lock lock(mutex_); !queue_.empty()) {
-            continue;
-        }
-        giveBackFreedMemory();
     }
 }
 

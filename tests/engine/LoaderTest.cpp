@@ -1,8 +1,5 @@
 #include <algorithm>
-#include <chrono>
-#include <fstream>
 #include <memory>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/files/Loader.h"
@@ -289,45 +286,5 @@ TEST(PrefetchWorkers, NoneAndSeveralGiveTheSameGame) {
     EXPECT_THAT(inline_, testing::Contains(HasSubstr("bad.png")));
     EXPECT_EQ(Game(4).play(), inline_);
 }
-
-// The sanitizers' allocators keep what is freed for their own checks.
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-double residentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) {
-            return std::stod(line.substr(line.find(':') + 1)) / 1024;
-        }
-    }
-    return 0;
-}
-
-TEST(LoaderMemory, AWorkerGivesBackWhatItsJobFreed) {
-    // Small blocks, which come from the worker's own arena, some 36 MB in all; the one that the
-    // job returns lies above them, so that freeing them leaves nothing at the arena's top.
-    constexpr int kBlocks = 1 << 18;
-    constexpr std::size_t kBlockBytes = 128;
-    Loader loader(1);
-    const double before = residentMegabytes();
-    Job<std::unique_ptr<char[]>> job = loader.run<std::unique_ptr<char[]>>([] {
-        std::vector<std::unique_ptr<char[]>> blocks(kBlocks);
-        for (auto& block : blocks) {
-            block = std::make_unique<char[]>(kBlockBytes);
-        }
-        return std::make_unique<char[]>(kBlockBytes);
-    });
-    // Asking for the result would run the job here.
-    while (!job.isDone()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    // The worker gives the memory back just after, having no other job.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (residentMegabytes() - before >= 8 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_LT(residentMegabytes() - before, 8);
-    EXPECT_NE(job.take(), nullptr);
-}
-#endif
 
 }  // namespace
