@@ -1,6 +1,7 @@
 #include "Classes/battle/Boss.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Classes/battle/GameScene.h"
 #include "Classes/battle/Roster.h"
@@ -30,7 +31,6 @@ float offStageX() {
 
 Boss::Boss(GameScene& battle, const MonsterStats& stats)
     : Fighter(battle, TAG_BAR_BOSS_BLOOD, TAG_BAR_BOSS_HUJIA), stats_(stats) {
-    loadFiles(stats);
     iBloodProgress = iBloodTotal = stats.blood;
     // A monster without armour still needs a maximum: a cursed shield can give it some.
     iHuJiaTotal = stats.armour > 0 ? stats.armour : stats.blood;
@@ -47,12 +47,29 @@ void Boss::prefetch(const MonsterStats& stats) {
     }
 }
 
-void Boss::loadFiles(const MonsterStats& stats) {
-    for (int member = 0; member < kGroupSize; ++member) {
-        const int id = monsterId(stats.spId, member);
-        SpriterDataManager::sharedSpriterDataManager()->addSpriterCache(roster::skeletonFile(id));
-        assets().loadSheet(roster::sheetFile(id), roster::sheetTextureFile(id));
+void Boss::loadMember(int member) {
+    if (std::exchange(loaded_.at(member), true)) {
+        return;
     }
+    const int id = monsterId(stats_.spId, member);
+    SpriterDataManager::sharedSpriterDataManager()->addSpriterCache(roster::skeletonFile(id));
+    assets().loadSheet(roster::sheetFile(id), roster::sheetTextureFile(id));
+}
+
+bool Boss::othersMayCome(int monsters) const {
+    return std::ranges::count(bossUsed, true) < monsters;
+}
+
+bool Boss::loadNextComing(int monsters) {
+    if (!othersMayCome(monsters)) {
+        return false;
+    }
+    const auto next = std::ranges::find(loaded_, false);
+    if (next == loaded_.end()) {
+        return false;
+    }
+    loadMember(static_cast<int>(next - loaded_.begin()));
+    return true;
 }
 
 void Boss::releaseSheets() const {
@@ -62,12 +79,14 @@ void Boss::releaseSheets() const {
 }
 
 void Boss::releaseIdleSheets(int monsters) const {
-    if (std::ranges::count(bossUsed, true) < monsters) {
+    if (othersMayCome(monsters)) {
         return;
     }
     for (int member = 0; member < kGroupSize; ++member) {
         if (!bossUsed[member]) {
-            assets().releaseSheet(roster::sheetFile(monsterId(stats_.spId, member)));
+            const std::string sheet = roster::sheetFile(monsterId(stats_.spId, member));
+            assets().releaseSheet(sheet);
+            assets().forgetPrefetch(sheet);
         }
     }
 }
@@ -85,6 +104,7 @@ void Boss::drawMember() {
     }
     const int member = fresh.at(engine::random(static_cast<int>(fresh.size())));
     bossUsed[member] = true;
+    loadMember(member);
     id_ = monsterId(stats_.spId, member);
     const Placement place = roster::placement(id_);
     wear(roster::skeletonFile(id_), place.position, place.imageScale).setTag(id_);

@@ -10,16 +10,17 @@ struct Strike;
 
 class Boss : public Fighter {
 public:
-    /// Loads the files of the group and shows one of its members.
+    /// Loads the files of one of the group's members, and shows it.
     Boss(GameScene& battle, const MonsterStats& stats);
     /// Has the loader read the files of the group ahead.
     static void prefetch(const MonsterStats& stats);
-    /// Loads the group's skeletons and sheets.
-    static void loadFiles(const MonsterStats& stats);
+    /// Loads the skeleton and sheet of the next member that may still come on in a fight of so
+    /// many monsters, if one is not loaded yet; false when none is left.
+    bool loadNextComing(int monsters);
     /// Gives the group's sheets back.
     void releaseSheets() const;
     /// Once as many members have come on as the fight has monsters, the others never show: gives
-    /// their sheets back.
+    /// their sheets back, and drops what was read ahead for them.
     void releaseIdleSheets(int monsters) const;
 
     const MonsterStats& stats() const { return stats_; }
@@ -47,6 +48,9 @@ public:
 
 private:
     void drawMember();
+    void loadMember(int member);
+    /// Whether every member that has not come on yet may still do so.
+    bool othersMayCome(int monsters) const;
     /// Plays the recoil, and returns to idle at its end (`bossNormal`).
     float recoil();
     void animBossHittedEnd();
@@ -55,6 +59,7 @@ private:
     MonsterStats stats_;
     int id_ = 0;
     std::array<bool, kGroupSize> bossUsed{};  ///< the members that have entered this fight
+    std::array<bool, kGroupSize> loaded_{};
     bool bDizzy = false;
     int iDizzyRound = 0;
 };

@@ -66,6 +66,9 @@ std::optional<FightSetup> readSetup(const FightRecord& fight) {
 constexpr std::array kLoadingSteps = {0.02f, 0.04f, 0.06f, 0.08f, kLoadingDelay,
                                       0.2f,  0.3f,  0.4f,  0.5f};
 constexpr int kBuildingStep = 4;
+/// After the building, between the steps that load the effects.
+constexpr float kFirstComingMember = 0.05f;
+constexpr float kComingMembersApart = 0.1f;
 static_assert(kLoadingSteps.size() == kBuildingStep + 1 + std::size(kEffectSheets));
 
 constexpr std::array kDigitStrips = {digits::kLevel, digits::kYellow, digits::kGreen,
@@ -180,9 +183,9 @@ void GameScene::loadUpTo(int step) {
                 screens::loadSheetsOf(SCENE_GAME);
                 LodingLayer::report(*this, 0.4f);
                 break;
-            case 2: Boss::loadFiles(setup_.monster); break;
+            // The monsters' files are taken as they come on, the first one by the building.
+            case 2: Hero::loadFiles(); break;
             case 3:
-                Hero::loadFiles();
                 takeLandscape(fight_.iLevel);
                 // Held for the fight's whole life, since a purge would drop those not shown yet.
                 for (const DigitStrip& strip : kDigitStrips) {
@@ -229,6 +232,11 @@ void GameScene::lodingRES() {
         tutorial().begin();
     }
     listenToBackKey();
+    // The others that may come on, one a frame, while the overlay lingers.
+    for (int member = 1; member < kGroupSize; ++member) {
+        after(kFirstComingMember + kComingMembersApart * static_cast<float>(member - 1),
+              [this] { boss_->loadNextComing(setup_.monsterCount); });
+    }
     startUpdates();
     after(kOverlayLingers, [this] { addresFinishFN(); });
     LodingLayer::report(*this, 1);

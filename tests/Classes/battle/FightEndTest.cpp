@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Classes/battle/FightEnd.h"
+#include "Classes/battle/Roster.h"
 #include "Classes/battle/rules/BoardGeometry.h"
 #include "Classes/comm/Achievements.h"
 #include "Classes/comm/Date.h"
@@ -219,6 +220,26 @@ TEST_F(FightEnd, HoldsOnlyWhatItShowsAndLoadsItsEndOnlyOnceTheLastMonsterFalls) 
     // Decoded during the knock-out, the victory shows its rays; a missing frame would be a fault.
     stepUntil(byFrame("win_guang_huang.png"));
     stepUntilScene(SCENE_WIN);
+}
+
+TEST_F(FightEnd, TakesTheFilesOfEachMemberThatMayComeOnBeforeTheFirstMove) {
+    setMonster({.blood = 5});
+    store().setInt(keys::entryState(kArea, kEntry), LEVEL_STATE_OPEN);
+    // One monster is one member of the five; three or five may be any of them.
+    for (const auto [difficulty, loaded] :
+         {std::pair{DIFF_EASY, 1}, {DIFF_HARD, 5}, {DIFF_HELL, 5}}) {
+        enter(kArea, kEntry, difficulty);
+        int sheets = 0;
+        int waiting = 0;
+        for (int member = 0; member < kGroupSize; ++member) {
+            const std::string sheet =
+                roster::sheetFile(monsterId(battle().boss().stats().spId, member));
+            sheets += engine::assets().hasSheet(sheet) ? 1 : 0;
+            waiting += engine::assets().isPrefetched(sheet) ? 1 : 0;
+        }
+        EXPECT_EQ(sheets, loaded) << difficulty;
+        EXPECT_EQ(waiting, 0) << difficulty;
+    }
 }
 
 TEST_F(FightEnd, AWinIsJudgedByFullBloodAndCarriesOverWhatIsLeft) {
