@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Classes/comm/Achievements.h"
+#include "Classes/comm/CommFunc.h"
 #include "Classes/comm/GameManager.h"
 #include "Classes/comm/JiNeng.h"
 #include "Classes/comm/Keys.h"
@@ -114,6 +115,8 @@ void WCScene::prefetch() {
     MainScene::prefetch();
     // Any screen may announce an achievement, and the achievements' screen lists them all.
     achievements::prefetchRows();
+    // The texts that screens look up by key.
+    assets().prefetchPropertyList(CommFunc::getLocalDictionary("Language/language"));
 }
 
 WCScene::WCScene() {

@@ -6,6 +6,7 @@
 #include FT_ADVANCES_H
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 
@@ -21,6 +22,7 @@ constexpr std::string_view kDefaultFamily = "WenQuanYi Micro Hei";
 constexpr int kAtlasSide = 1024;
 constexpr PixelFormat kAtlasFormat = PixelFormat::LA88;
 constexpr int kAtlasBytesPerPixel = bytesPerPixel(kAtlasFormat);
+constexpr auto kAtlasBytes = std::size_t{kAtlasSide} * kAtlasSide * kAtlasBytesPerPixel;
 /// Clear pixels around each glyph, so that filtering never reaches a neighbour.
 constexpr int kGlyphMargin = 1;
 constexpr float kLargestPixelSize = 256;
@@ -58,10 +60,15 @@ std::optional<FontFile> findFont(const std::string& family, bool exactly) {
 
 }  // namespace
 
+GlyphAtlas::GlyphAtlas()
+    : firstPixels_(std::async(std::launch::async, [] {
+          return std::make_shared<std::vector<std::uint8_t>>(kAtlasBytes);
+      })) {}
+
 void GlyphAtlas::begin() {
-    upload();  // The old texture is finished for the glyphs that are still drawn from it.
-    constexpr auto kBytes = std::size_t{kAtlasSide} * kAtlasSide * kAtlasBytesPerPixel;
-    pixels_ = std::make_shared<std::vector<std::uint8_t>>(kBytes);
+    sendChanges();  // The old texture is finished for the glyphs that are still drawn from it.
+    pixels_ = firstPixels_.valid() ? firstPixels_.get()
+                                   : std::make_shared<std::vector<std::uint8_t>>(kAtlasBytes);
     texture_ = make<Texture>(
         kAtlasSide, kAtlasSide, kAtlasFormat,
         [pixels = pixels_](Texture& texture) { texture.writePixels(0, 0, kAtlasSide, *pixels); });
@@ -100,6 +107,14 @@ Rect GlyphAtlas::add(const FT_Bitmap& coverage) {
 }
 
 void GlyphAtlas::upload() {
+    if (!texture_ && firstPixels_.valid() &&
+        firstPixels_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        begin();
+    }
+    sendChanges();
+}
+
+void GlyphAtlas::sendChanges() {
     if (!hasChanges()) {
         return;
     }

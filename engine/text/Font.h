@@ -22,17 +22,25 @@ namespace engine {
 /// bytes hold each pixel, in graphics memory and in the copy that a new GL context is given.
 class GlyphAtlas {
 public:
+    /// Has the first texture's pixels cleared on a thread of their own.
+    GlyphAtlas();
+
     /// Copies the coverage in with a clear margin, and returns its texels in `texture()`. A full
     /// texture is left to those who still hold it, and a new one begun. The texture has the new
     /// pixels only after `upload`.
     Rect add(const FT_Bitmap_& coverage);
     const Ref<Texture>& texture() const { return texture_; }
-    /// Gives the texture the rows that have changed since the last upload, in one call.
+    /// Gives the texture the rows that have changed since the last upload, in one call. Before
+    /// any glyph, it makes the first texture as soon as its pixels are cleared: made by the first
+    /// glyph, it cost that frame some milliseconds.
     void upload();
     bool hasChanges() const { return changedTop_ < changedBottom_; }
 
 private:
     void begin();
+    void sendChanges();
+
+    std::future<std::shared_ptr<std::vector<std::uint8_t>>> firstPixels_;
 
     Ref<Texture> texture_;
     /// What the texture holds, in its format.

@@ -3,7 +3,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "engine/scene/Sprite.h"
 #include "engine/text/Font.h"
@@ -144,6 +146,20 @@ TEST_F(Text, GlyphsTakeTwoBytesAPixelAndDrawTheirCoverageExactly) {
     // neither darkened nor rounded to fewer bits.
     scene->add(make<Label>("Ag剑", "", 40))->setPosition({100, 100});
     EXPECT_EQ(greyLevels(shot()), coverageLevels(U"Ag剑", 40));
+}
+
+TEST_F(Text, TheFirstGlyphsTextureIsMadeAheadOfThem) {
+    // Made by the first glyph, it cost that frame the clearing of two megabytes twice.
+    const std::size_t before = Texture::livingBytes();
+    for (int frame = 0; frame < 500 && Texture::livingBytes() == before; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        shot();
+    }
+    const std::size_t made = Texture::livingBytes();
+    EXPECT_GT(made, before);
+    scene->add(make<Label>("Ag", "", 30));
+    shot();
+    EXPECT_EQ(Texture::livingBytes(), made);
 }
 
 TEST_F(Text, GlyphsReachTheirTextureBeforeTheFirstDrawCall) {
