@@ -14,6 +14,13 @@ Scene::Scene() {
 
 void Scene::takeTheStage() {
     becomeReady();
+    isReady_ = true;
+}
+
+void Scene::callReadyHandler() {
+    if (!isReady_) {
+        return;
+    }
     if (const auto handler = std::exchange(readyHandler_, nullptr)) {
         handler();
     }

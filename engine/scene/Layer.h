@@ -10,16 +10,20 @@ class Scene : public Node {
 public:
     Scene();
 
-    /// Called once the scene that it replaces has left, after its nodes have heard that it is
-    /// ready.
+    /// Called once the scene that it replaces has left, at the start of the frame after its nodes
+    /// have heard that it is ready: that frame has built them already. Not called for a scene
+    /// that another replaces before then.
     void setReadyHandler(std::function<void()> handler) { readyHandler_ = std::move(handler); }
 
 private:
     friend class Stage;
 
     void takeTheStage();
+    /// Calls the ready handler if the scene has become ready since.
+    void callReadyHandler();
 
     std::function<void()> readyHandler_;
+    bool isReady_ = false;
 };
 
 /// A new scene that holds one layer.

@@ -19,6 +19,10 @@ void Stage::request(const Ref<Scene>& scene, std::optional<Fade> fade) {
 }
 
 void Stage::advance(float seconds) {
+    // A scene that is replaced before then never hears it.
+    if (scene_ && !fade_ && !requested_) {
+        scene_->callReadyHandler();
+    }
     if (fade_) {
         faded_ += seconds;
         // A request cuts the fade short; the scene that it brought is then never ready.

@@ -226,7 +226,7 @@ TEST_F(FightEnd, TakesTheFilesOfEachMemberThatMayComeOnBeforeTheFirstMove) {
     setMonster({.blood = 5});
     store().setInt(keys::entryState(kArea, kEntry), LEVEL_STATE_OPEN);
     // One monster is one member of the five; three or five may be any of them.
-    for (const auto [difficulty, loaded] :
+    for (const auto& [difficulty, loaded] :
          {std::pair{DIFF_EASY, 1}, {DIFF_HARD, 5}, {DIFF_HELL, 5}}) {
         enter(kArea, kEntry, difficulty);
         int sheets = 0;

@@ -61,6 +61,26 @@ TEST_F(Scenes, TheLastRequestWinsAtTheNextFrameAfterTheOldSceneIsFreed) {
     EXPECT_THAT(take(), ElementsAre("old exit", "old freed", "new enter", "new ready"));
 }
 
+TEST_F(Scenes, TheReadyHandlerWaitsForTheFrameAfterTheBuildingAndNotForAReplacedScene) {
+    const auto handled = [this](const char* name) {
+        auto next = sceneOf(witness(name));
+        next->setReadyHandler([this, name] { events.push_back(std::string(name) + " handled"); });
+        return next;
+    };
+    director.runScene(handled("first"));
+    step();
+    EXPECT_THAT(take(), ElementsAre("first enter", "first ready"));
+    step();
+    EXPECT_THAT(take(), ElementsAre("first handled"));
+
+    director.runScene(handled("quick"));
+    step();
+    director.runScene(sceneOf(witness("next")));
+    step();
+    EXPECT_THAT(take(), ElementsAre("first exit", "first freed", "quick enter", "quick ready",
+                                    "quick exit", "quick freed", "next enter", "next ready"));
+}
+
 TEST_F(Scenes, AFadeOverlapsBothScenesAndTakesNoInput) {
     scene->add(witness("old"))->setColour({255, 0, 0});
     take();
