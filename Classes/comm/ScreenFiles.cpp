@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/battle/Hero.h"
+#include "Classes/battle/hud/SkillBar.h"
 #include "Classes/comm/CommFunc.h"
 #include "Classes/comm/LodingLayer.h"
 #include "Classes/comm/Widgets.h"
@@ -65,7 +67,10 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
      .pictures = {},
      .next = {SCENE_WIN, SCENE_FAIL, SCENE_LEVEL, SCENE_FUBEN},
      .keepsNext = false,
-     .showsLoading = true},
+     .showsLoading = true,
+     // The hero's skeletons, which a fight's building waited for when they were read with the
+     // monsters' as it began.
+     .prefetchMore = [] { Hero::prefetch(SkillSet::stored()); }},
     // The magic screen, with its upgrade dialog and the bottom bar.
     {.sheets = {"magic_zhudong_list.plist", "magic_beidong_list.plist", "magic_zhu_bei_enja.plist",
                 "button_layer_list.plist", "equip_jinbi.plist", "help_list.plist", "btn_list.plist",
@@ -145,6 +150,9 @@ std::string fileOf(const Picture& picture) {
 void prefetch(SCENE_ID id) {
     if (filesOf(id).showsLoading) {
         LodingLayer::prefetch();
+    }
+    if (filesOf(id).prefetchMore) {
+        filesOf(id).prefetchMore();
     }
     // The table forgets what no screen that is up keeps, whenever the screen changes; no purge
     // drops it before then, however late the screen takes it.

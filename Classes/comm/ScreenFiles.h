@@ -33,6 +33,8 @@ struct Files {
     bool keepsNext = true;
     /// Whether it shows the loading overlay as it begins.
     bool showsLoading = false;
+    /// Has the loader read ahead what else the screen takes as it begins, whatever it shows.
+    void (*prefetchMore)() = nullptr;
 };
 
 /// The row of a screen.
