@@ -64,9 +64,9 @@ std::optional<FightSetup> readSetup(const FightRecord& fight) {
 /// which hold most of a fight's pixels and which nothing shows before the overlay has gone. A step
 /// also runs those before it that slow frames have left undone.
 constexpr std::array kLoadingSteps = {0.02f, 0.04f, 0.06f, 0.08f, kLoadingDelay,
-                                      0.2f,  0.3f,  0.4f,  0.5f};
+                                      0.2f,  0.3f,  0.4f,  0.5f,  0.6f};
 constexpr int kBuildingStep = 4;
-static_assert(kLoadingSteps.size() == kBuildingStep + 1 + std::size(kEffectSheets));
+static_assert(kLoadingSteps.size() == kBuildingStep + 1 + kMostEffectSheets);
 
 constexpr std::array kDigitStrips = {digits::kLevel, digits::kYellow, digits::kGreen,
                                      digits::kBlue,  digits::kRed,    digits::kCritical};
@@ -285,7 +285,7 @@ void GameScene::onExit() {
     if (boss_ && !fightFollows) {
         boss_->releaseSheets();
         fightEnd::release();
-        for (const std::string_view sheet : kEffectSheets) {
+        for (const std::string_view sheet : allEffectSheets()) {
             assets().releaseSheet(sheet);
         }
     }
