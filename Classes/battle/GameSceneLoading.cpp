@@ -273,8 +273,12 @@ void GameScene::initMenu() {
 void GameScene::initJiNeng() {
     SkillSet slotted = SkillSet::stored();
     tutorial().prepareSkills(slotted);
-    // A tutorial may slot a magic of its own; the loading's last steps load these.
+    // A tutorial may slot a magic of its own; the loading's last steps load these, and the
+    // workers decode meanwhile those that the stored slots did not ask for.
     effectSheets_ = effectSheetsFor(slotted);
+    for (const std::string_view sheet : effectSheets_) {
+        assets().prefetchSheet(sheet);
+    }
     skills_ = std::make_unique<SkillBar>(*this, slotted, fight_.bFuben);
 }
 
