@@ -7,11 +7,15 @@
 
 #include "Classes/battle/hud/SkillBar.h"
 
-/// Every sheet that holds a fight's effects.
-inline constexpr std::string_view kEffectSheets[] = {
-    "game_scene_list1.plist", "game_scene_list2.plist", "game_scene_list3.plist",
-    "game_scene_3d.plist"};
+/// The blows of both fighters and the monsters' magic, which every fight shows.
+inline constexpr std::string_view kAlwaysShownEffects[] = {"game_scene_list1.plist",
+                                                           "game_scene_3d.plist"};
 
-/// The blows, the monsters' magic and the casts of the magics in `skills`. A cast's other
-/// effects, such as a shield that shatters, are on the sheet of its first frame.
+/// The most sheets that `effectSheetsFor` gives: each slotted magic has its own.
+inline constexpr std::size_t kMostEffectSheets = std::size(kAlwaysShownEffects) + kSlotCount;
+
+/// Every sheet that holds a fight's effects.
+std::vector<std::string_view> allEffectSheets();
+
+/// Those that always show, and those of the casts of the magics in `skills`.
 std::vector<std::string_view> effectSheetsFor(const SkillSet& skills);

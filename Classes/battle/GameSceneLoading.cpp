@@ -64,12 +64,12 @@ std::optional<FightSetup> readSetup(const FightRecord& fight) {
 /// which hold most of a fight's pixels and which nothing shows before the overlay has gone. A step
 /// also runs those before it that slow frames have left undone.
 constexpr std::array kLoadingSteps = {0.02f, 0.04f, 0.06f, 0.08f, kLoadingDelay,
-                                      0.2f,  0.3f,  0.4f,  0.5f};
+                                      0.2f,  0.3f,  0.4f,  0.5f,  0.6f};
 constexpr int kBuildingStep = 4;
 /// After the building, between the steps that load the effects.
 constexpr float kFirstComingMember = 0.05f;
 constexpr float kComingMembersApart = 0.1f;
-static_assert(kLoadingSteps.size() == kBuildingStep + 1 + std::size(kEffectSheets));
+static_assert(kLoadingSteps.size() == kBuildingStep + 1 + kMostEffectSheets);
 
 constexpr std::array kDigitStrips = {digits::kLevel, digits::kYellow, digits::kGreen,
                                      digits::kBlue,  digits::kRed,    digits::kCritical};
@@ -281,8 +281,12 @@ void GameScene::initMenu() {
 void GameScene::initJiNeng() {
     SkillSet slotted = SkillSet::stored();
     tutorial().prepareSkills(slotted);
-    // A tutorial may slot a magic of its own; the loading's last steps load these.
+    // A tutorial may slot a magic of its own; the loading's last steps load these, and the
+    // workers decode meanwhile those that the stored slots did not ask for.
     effectSheets_ = effectSheetsFor(slotted);
+    for (const std::string_view sheet : effectSheets_) {
+        assets().prefetchSheet(sheet);
+    }
     skills_ = std::make_unique<SkillBar>(*this, slotted, fight_.bFuben);
 }
 
@@ -293,7 +297,7 @@ void GameScene::onExit() {
     if (boss_ && !fightFollows) {
         boss_->releaseSheets();
         fightEnd::release();
-        for (const std::string_view sheet : kEffectSheets) {
+        for (const std::string_view sheet : allEffectSheets()) {
             assets().releaseSheet(sheet);
         }
     }

@@ -63,6 +63,9 @@ struct ActiveMagic {
     MagicFigures figures;
     /// What the cast looks like; it replaces any aura of an earlier cast.
     std::span<const CastSprite> animation = {};
+    /// The sheet of every frame that the cast may show, of those that follow from it too, such as
+    /// a shield that shatters on the monster.
+    const char* effectSheet = nullptr;
     /// How long the cast takes, where that is not the length of the hero's own pose.
     std::optional<float> castSeconds = std::nullopt;
     int maxLevel = kMaxMagicLevel;

@@ -27,5 +27,5 @@ double measureLaunch();
 PlayFigures measurePlay();
 /// The growth of resident memory from the 20th fight to the 200th, in percent.
 double measureMemoryGrowth();
-/// Replaces the GL context 51 times in a fight with every effect loaded.
+/// Replaces the GL context 51 times in a fight with its magics' effects loaded.
 RecreationFigures measureRecreation();

@@ -1,10 +1,13 @@
 /// The active magics, their buttons, and the items.
 
+#include "Classes/battle/EffectSheets.h"
 #include "Classes/battle/hud/SkillBar.h"
 #include "Classes/battle/rules/BoardGeometry.h"
 #include "Classes/comm/Achievements.h"
 #include "Classes/comm/JiNeng.h"
+#include "Classes/comm/Magics.h"
 #include "Classes/comm/Wallet.h"
+#include "engine/Assets.h"
 #include "tests/Classes/battle/BattleScenario.h"
 
 using testing::AnyOf;
@@ -172,6 +175,34 @@ TEST_F(Magics, TheAfterimageAndTheWarGodKeepBlowsOff) {
     EXPECT_THAT(dealt(), strikeOf(3 * static_cast<int>(hero.hit * 1.5)));
     EXPECT_EQ(armourLost(), 0);
     EXPECT_EQ(store().getFloat(keys::kHeroBlood), std::nullopt);
+}
+
+TEST_F(Magics, AFightLoadsOnlyItsSlotsEffectsAndEachCastFindsAllItsFramesOnItsOwn) {
+    makeVeteran();
+    store().setInt(keys::kActiveSlot[1], SLOT_EMPTY);
+    store().setInt(keys::kActiveSlot[2], SLOT_EMPTY);
+    for (const ActiveMagic& magic : kActiveMagics) {
+        slot(0, magic.id);
+        fight();
+        std::vector<std::string_view> loaded;
+        for (const std::string_view sheet : allEffectSheets()) {
+            if (engine::assets().hasSheet(sheet)) {
+                loaded.push_back(sheet);
+            }
+        }
+        std::vector<std::string_view> expected(std::begin(kAlwaysShownEffects),
+                                               std::end(kAlwaysShownEffects));
+        if (magic.effectSheet != nullptr) {
+            expected.emplace_back(magic.effectSheet);
+        }
+        EXPECT_EQ(loaded, expected) << magic.id;
+        // What follows from a cast comes with the next link that gains: the shield of faith
+        // shatters and the berserker hurls his axe. A frame on another sheet would be a fault.
+        cast(magic.id);
+        settle();
+        play(SNAME_ELE_LAN, 4);
+        stepSeconds(2);
+    }
 }
 
 TEST_F(Magics, OddSlotsAndLevelsAreTakenSafely) {

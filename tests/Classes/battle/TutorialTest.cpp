@@ -5,7 +5,9 @@
 #include "Classes/battle/rules/BoardGeometry.h"
 #include "Classes/comm/CommFunc.h"
 #include "Classes/comm/GuideOverlay.h"
+#include "Classes/comm/Magics.h"
 #include "Classes/comm/NoMoneyLayer.h"
+#include "engine/Assets.h"
 #include "tests/Classes/battle/BattleScenario.h"
 
 namespace {
@@ -259,6 +261,14 @@ TEST_F(Tutorials, ALinkFromOverTheBerserkButtonLeadsBackToItsLesson) {
     EXPECT_EQ(view().round, 1);
     followHand();
     read("helpkuangnu_game_2");
+}
+
+TEST_F(Tutorials, TheBerserkFightHasTheEffectsOfTheMagicThatItSlotsDecodedAhead) {
+    slot(1, HERO_ZHUDONG_ZHENJI);
+    enterBerserkFight();
+    const char* sheet = activeMagic(HERO_ZHUDONG_KUANGNU).effectSheet;
+    EXPECT_TRUE(engine::assets().hasSheet(sheet));
+    EXPECT_THAT(engine::assets().lastReadOnTheSpot(), testing::Not(testing::Contains(sheet)));
 }
 
 TEST_F(Tutorials, ABoardWithoutALinkIsDealtAnew) {

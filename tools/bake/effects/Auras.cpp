@@ -157,24 +157,40 @@ void domeShimmers(Brush& brush, double t) {
 
 }  // namespace
 
-std::vector<Clip> auraClips() {
+std::vector<ClipSheet> auraSheets() {
     return {
-        {"anim_hero_zhufu_hou_{}.png", 0, 5, byHero(-15, 20), blessingUnfolds},
-        {"anim_hero_zhufu_hou_{}.png", 6, 13, byHero(-15, 20), blessingBack},
-        {"anim_hero_zhufu_qian_{}.png", 0, 13, byHero(-15, 20), blessingFront},
-        {"anim_hero_shixue_hou_{}.png", 0, 9, byHero(-30, 20), bloodthirst<Side::Back>},
-        {"anim_hero_shixue_qian_{}.png", 0, 9, byHero(-30, 20), bloodthirst<Side::Front>},
-        {"anim_hero_kuangnu_{}.png", 0, 2, byHero(-10, 40), berserkCatches},
-        {"anim_hero_kuangnu_{}.png", 3, 7, byHero(-10, 40), berserkBurns},
-        {"anim_hero_kuangnu_huo_{}.png", 0, 4, byHero(-10, 40), berserkErupts},
-        {"anim_hero_kuangnu_huo_xiao_{}.png", 0, 2, kOrigin, smallFireCatches},
-        {"anim_hero_kuangnu_huo_xiao_{}.png", 3, 8, kOrigin, smallFireBurns},
-        {"anim_hero_kuangnu_hit_{}.png", 0, 6, byMonster(-100, -24), hurledAxe},
-        {"anim_hero_baonu_{}.png", 0, 5, byHero(-90, 40), rage},
-        {"anim_hero_zhanshen_{}.png", 0, 10, byHero(-20, 20), swordWheel},
-        {"anim_hero_zhanshen_guang_{}.png", 0, 7, byHero(0, 0), warGodDescends},
-        {"anim_hero_zhanshen_zhao_{}.png", 0, 6, byHero(-15, 30), domeCloses},
-        {"anim_hero_zhanshen_zhao_{}.png", 7, 11, byHero(-15, 30), domeShimmers},
+        {"anim_hero_zhufu.plist",
+         {
+             {"anim_hero_zhufu_hou_{}.png", 0, 5, byHero(-15, 20), blessingUnfolds},
+             {"anim_hero_zhufu_hou_{}.png", 6, 13, byHero(-15, 20), blessingBack},
+             {"anim_hero_zhufu_qian_{}.png", 0, 13, byHero(-15, 20), blessingFront},
+         }},
+        {"anim_hero_shixue.plist",
+         {
+             {"anim_hero_shixue_hou_{}.png", 0, 9, byHero(-30, 20), bloodthirst<Side::Back>},
+             {"anim_hero_shixue_qian_{}.png", 0, 9, byHero(-30, 20), bloodthirst<Side::Front>},
+         }},
+        // The burning axe is the berserker's strike, which only his aura makes.
+        {"anim_hero_kuangnu.plist",
+         {
+             {"anim_hero_kuangnu_{}.png", 0, 2, byHero(-10, 40), berserkCatches},
+             {"anim_hero_kuangnu_{}.png", 3, 7, byHero(-10, 40), berserkBurns},
+             {"anim_hero_kuangnu_huo_{}.png", 0, 4, byHero(-10, 40), berserkErupts},
+             {"anim_hero_kuangnu_huo_xiao_{}.png", 0, 2, kOrigin, smallFireCatches},
+             {"anim_hero_kuangnu_huo_xiao_{}.png", 3, 8, kOrigin, smallFireBurns},
+             {"anim_hero_kuangnu_hit_{}.png", 0, 6, byMonster(-100, -24), hurledAxe},
+         }},
+        {"anim_hero_baonu.plist",
+         {
+             {"anim_hero_baonu_{}.png", 0, 5, byHero(-90, 40), rage},
+         }},
+        {"anim_hero_zhanshen.plist",
+         {
+             {"anim_hero_zhanshen_{}.png", 0, 10, byHero(-20, 20), swordWheel},
+             {"anim_hero_zhanshen_guang_{}.png", 0, 7, byHero(0, 0), warGodDescends},
+             {"anim_hero_zhanshen_zhao_{}.png", 0, 6, byHero(-15, 30), domeCloses},
+             {"anim_hero_zhanshen_zhao_{}.png", 7, 11, byHero(-15, 30), domeShimmers},
+         }},
     };
 }
 

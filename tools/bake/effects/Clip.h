@@ -18,6 +18,12 @@ struct Clip {
     void (*draw)(Brush&, double t);
 };
 
+/// The clips of one sheet, by the sheet's property list.
+struct ClipSheet {
+    const char* sheet;
+    std::vector<Clip> clips;
+};
+
 /// Effects on the hero are drawn with the origin between his feet. This is the anchor of a sprite
 /// that the game puts so far right of and above his node.
 constexpr Point byHero(double right, double up) {
@@ -38,10 +44,11 @@ inline constexpr Point kHeroChest{0, -66};
 std::vector<Clip> strikeClips();
 /// The monsters' blades, claws and spells.
 std::vector<Clip> blowClips();
-/// The magics that stay about the hero for some rounds.
-std::vector<Clip> auraClips();
-/// The magics that do their work at once.
-std::vector<Clip> spellClips();
+/// The magics that stay about the hero for some rounds. Each magic has a sheet of its own, which
+/// holds every frame that its cast may show, so that a fight loads only those of its slots.
+std::vector<ClipSheet> auraSheets();
+/// The magics that do their work at once, a sheet for each as above.
+std::vector<ClipSheet> spellSheets();
 /// The screen after a won fight.
 std::vector<Clip> rewardClips();
 

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "tools/bake/effects/Clip.h"
 
 namespace bake {
@@ -36,11 +39,13 @@ Image drawFrame(const Clip& clip, int number, const Paints& paints) {
 
 void planEffects(Plan& plan) {
     const auto paints = std::make_shared<const Paints>(plan);
-    const std::pair<const char*, std::vector<Clip>> sheets[] = {
-        {"game_scene_list1.plist", blowClips()}, {"game_scene_3d.plist", strikeClips()},
-        {"game_scene_list2.plist", auraClips()}, {"game_scene_list3.plist", spellClips()},
+    std::vector<ClipSheet> sheets = {
+        {"game_scene_list1.plist", blowClips()},
+        {"game_scene_3d.plist", strikeClips()},
         {"win_scene_bao.plist", rewardClips()},
     };
+    std::ranges::move(auraSheets(), std::back_inserter(sheets));
+    std::ranges::move(spellSheets(), std::back_inserter(sheets));
     for (const auto& [sheet, clips] : sheets) {
         for (const Clip& clip : clips) {
             for (int number = clip.first; number <= clip.last; ++number) {

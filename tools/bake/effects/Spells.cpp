@@ -122,15 +122,26 @@ void meteor(Brush& brush, double t) {
 
 }  // namespace
 
-std::vector<Clip> spellClips() {
+std::vector<ClipSheet> spellSheets() {
     return {
-        {"anim_hero_xinyangzhidun_appear_{}.png", 0, 6, byHero(0, 20), faithGathers},
-        {"anim_hero_xinyangzhidun_.png", 0, 0, kOrigin, faithFlies},
-        {"anim_hero_xinyangzhidun_disappear_{}.png", 0, 3, kOrigin, faithStrikes},
-        {"anim_hero_jiezhou_hou_{}.png", 0, 15, byHero(0, -20), cleansingBack},
-        {"anim_hero_jiezhou_qian_{}.png", 0, 15, byHero(0, -20), cleansingFront},
-        {"anim_hero_pofuchenzhou_{}.png", 0, 8, byHero(-15, 100), armourBreaks},
-        {"anim_hero_pofuchenzhou_zha_{}.png", 0, 4, byMonster(-50, 185), meteor},
+        // The shield's flight and its shattering on the monster follow from the cast.
+        {"anim_hero_xinyangzhidun.plist",
+         {
+             {"anim_hero_xinyangzhidun_appear_{}.png", 0, 6, byHero(0, 20), faithGathers},
+             {"anim_hero_xinyangzhidun_.png", 0, 0, kOrigin, faithFlies},
+             {"anim_hero_xinyangzhidun_disappear_{}.png", 0, 3, kOrigin, faithStrikes},
+         }},
+        {"anim_hero_jiezhou.plist",
+         {
+             {"anim_hero_jiezhou_hou_{}.png", 0, 15, byHero(0, -20), cleansingBack},
+             {"anim_hero_jiezhou_qian_{}.png", 0, 15, byHero(0, -20), cleansingFront},
+         }},
+        // So do the meteors that the broken armour becomes.
+        {"anim_hero_pofuchenzhou.plist",
+         {
+             {"anim_hero_pofuchenzhou_{}.png", 0, 8, byHero(-15, 100), armourBreaks},
+             {"anim_hero_pofuchenzhou_zha_{}.png", 0, 4, byMonster(-50, 185), meteor},
+         }},
     };
 }
 
