@@ -72,9 +72,11 @@ bool Boss::loadNextComing(int monsters) {
     return true;
 }
 
-void Boss::releaseSheets() const {
+void Boss::releaseFiles() const {
     for (int member = 0; member < kGroupSize; ++member) {
-        assets().releaseSheet(roster::sheetFile(monsterId(stats_.spId, member)));
+        const int id = monsterId(stats_.spId, member);
+        assets().releaseSheet(roster::sheetFile(id));
+        SpriterDataManager::sharedSpriterDataManager()->forget(roster::skeletonFile(id));
     }
 }
 
