@@ -45,9 +45,9 @@ LodingLayer::LodingLayer() {
     loadSheets({kSheet});
     listenToTouches(kTouchPriority);
 
-    Sprite* background = add(make<Scale9Sprite>(CommFunc::largePicture(kPicture)));
-    background->setSize(windowSize());
-    background->setPosition(windowCentre());
+    background_ = add(make<Scale9Sprite>(CommFunc::largePicture(kPicture)));
+    background_->setSize(windowSize());
+    background_->setPosition(windowCentre());
     addSprite(*this, "loding_jian.png", windowCentre());
     addSprite(*this, "loding_dun.png", windowCentre());
 
@@ -71,6 +71,12 @@ void LodingLayer::onExit() {
     // The overlay shows only while its screen loads: its pictures go with it.
     releaseSheets({kSheet});
     assets().forgetTexture(kSheetTexture);
+}
+
+bool LodingLayer::coversWindow() const {
+    const Ref<Texture>& picture = background_->frame().texture;
+    return opacity() == kOpaque && background_->isVisible() && background_->opacity() == kOpaque &&
+           picture && picture->isOpaque();
 }
 
 void LodingLayer::showPercent(float percent) {

@@ -6,6 +6,7 @@
 namespace engine {
 class Label;
 class ProgressBar;
+class Sprite;
 }  // namespace engine
 
 inline constexpr int TAG_LODING_LAYER = 111111;
@@ -26,11 +27,15 @@ public:
 
 protected:
     void onExit() override;
+    /// While it shows, the screen under it is not drawn.
+    bool coversWindow() const override;
 
 private:
     void showPercent(float percent);
     void callBack();
 
+    /// It fills the window.
+    engine::Sprite* background_;
     engine::ProgressBar* bar_;
     engine::Label* label_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/matrix.hpp>
 #include <glm/trigonometric.hpp>
+#include <iterator>
 
 #include "engine/Director.h"
 #include "engine/actions/Scheduler.h"
@@ -190,10 +191,19 @@ void Node::render(Renderer& renderer, const Transform& parentToWindow) {
 
 void Node::drawTree(Renderer& renderer, const Transform& toWindow) {
     auto next = children_.begin();
+    const auto cover = std::find_if(children_.rbegin(), children_.rend(), [](const auto& child) {
+        return child->isVisible() && child->coversWindow();
+    });
+    if (cover != children_.rend()) {
+        next = std::prev(cover.base());
+    }
+    const bool drawsItself = cover == children_.rend() || (*next)->z_ < 0;
     for (; next != children_.end() && (*next)->z_ < 0; ++next) {
         (*next)->render(renderer, toWindow);
     }
-    draw(renderer, toWindow);
+    if (drawsItself) {
+        draw(renderer, toWindow);
+    }
     for (; next != children_.end(); ++next) {
         (*next)->render(renderer, toWindow);
     }

@@ -139,8 +139,11 @@ protected:
     virtual void update(float /*seconds*/) {}
     /// Draws the node's own picture.
     virtual void draw(Renderer& /*renderer*/, const Transform& /*toWindow*/) {}
-    /// Draws the node and its children; nodes that clip wrap this.
+    /// Draws the node and its children; nodes that clip wrap this. What a child that covers the
+    /// window hides is not drawn.
     virtual void drawTree(Renderer& renderer, const Transform& toWindow);
+    /// Whether the node, shown, hides the whole window behind opaque pixels.
+    virtual bool coversWindow() const { return false; }
 
     /// Makes the position that of the box's lower left corner, whatever the anchor.
     void placeByCorner() { placedByCorner_ = true; }

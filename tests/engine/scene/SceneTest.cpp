@@ -81,6 +81,30 @@ TEST_F(Scenes, TheReadyHandlerWaitsForTheFrameAfterTheBuildingAndNotForAReplaced
                                     "quick exit", "quick freed", "next enter", "next ready"));
 }
 
+TEST_F(Scenes, WhatALayerCoveringTheWindowHidesIsNotDrawn) {
+    struct Counted : Node {
+        explicit Counted(int& draws) : draws(draws) {}
+        void draw(Renderer& /*renderer*/, const Transform& /*toWindow*/) override { ++draws; }
+        int& draws;
+    };
+    struct Cover : ColourLayer {
+        Cover() : ColourLayer(kBlack, kOpaque) {}
+        bool coversWindow() const override { return true; }
+    };
+    int below = 0;
+    int above = 0;
+    scene->add(make<Counted>(below), -1);
+    Node* cover = scene->add(make<Cover>(), 1);
+    scene->add(make<Counted>(above), 2);
+    shot();
+    EXPECT_EQ(below, 0);
+    EXPECT_EQ(above, 1);
+    cover->setVisible(false);
+    shot();
+    EXPECT_EQ(below, 1);
+    EXPECT_EQ(above, 2);
+}
+
 TEST_F(Scenes, AFadeOverlapsBothScenesAndTakesNoInput) {
     scene->add(witness("old"))->setColour({255, 0, 0});
     take();
