@@ -100,11 +100,11 @@ public:
     Loader& loader() const { return *loader_; }
     Scheduler& scheduler() const { return *scheduler_; }
     InputDispatcher& input() const { return *input_; }
+    /// Where the design area lies on the surface, in pixels.
+    Rect viewport() const;
 
 private:
     bool takesInput() const;
-    /// Where the design area lies on the surface, in pixels.
-    Rect viewport() const;
 
     Services services_;
     Vec2 designSize_{1, 1};

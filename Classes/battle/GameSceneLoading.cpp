@@ -244,6 +244,7 @@ void GameScene::lodingRES() {
 
 void GameScene::initProgressAndBg() {
     Backdrop* backdrop = addBackdrop(*this);
+    backdrop->makePicture();  // while the overlay hides it
     spBg = addLandscape(*backdrop, fight_.iLevel);
     board_ = addEmptyBoard(*this, *backdrop);
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/Director.h"
 #include "engine/graphics/Renderer.h"
 
 namespace engine {
@@ -28,11 +29,18 @@ Ref<Node> Backdrop::part(const Rect& windowPart) {
     return make<Part>(Ref<Backdrop>(this), windowPart);
 }
 
-void Backdrop::drawTree(Renderer& renderer, const Transform& toWindow) {
-    const Vec2 pixels = renderer.viewportSize();
+void Backdrop::makePicture() {
+    makePicture(director().viewport().size());
+}
+
+void Backdrop::makePicture(Vec2 pixels) {
     if (!picture_ || picture_->size() != pixels) {
         picture_ = make<RenderTarget>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
     }
+}
+
+void Backdrop::drawTree(Renderer& renderer, const Transform& toWindow) {
+    makePicture(renderer.viewportSize());
     std::vector<float> look = lookOf(toWindow);
     if (picture_->isDrawn() && look == drawnLook_) {
         return;

@@ -23,6 +23,9 @@ public:
     /// A node that copies a rectangle of the picture, in the window's design points, to the same
     /// place, at the z that its parent gives it. It draws nothing while the backdrop is hidden.
     Ref<Node> part(const Rect& windowPart);
+    /// Makes the picture ahead of the first drawing, which then only draws into it: making it
+    /// costs a frame some milliseconds.
+    void makePicture();
 
 protected:
     void drawTree(Renderer& renderer, const Transform& toWindow) override;
@@ -30,6 +33,8 @@ protected:
 private:
     class Part;
 
+    /// Of so many pixels.
+    void makePicture(Vec2 pixels);
     /// Where and how each node in it is drawn, as numbers.
     std::vector<float> lookOf(const Transform& toWindow) const;
 
