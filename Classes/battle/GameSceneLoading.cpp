@@ -104,15 +104,14 @@ Node* addEmptyBoard(Node& battle, Node& backdrop) {
     return battle.add(make<SpriteBatch>("gameNode.png"), depth::kBoard, TAG_BOARD);
 }
 
-/// The landscape, the ground and the sockets never move under the board (but for a shake), so
-/// they are drawn once into one picture. The fighters stand between the landscape and the ground,
-/// so the picture is copied in two parts, split where the ground begins.
+/// The ground and the sockets never move under the board, so they are drawn once into one
+/// picture, which is copied under the board. The landscape is drawn as it is: it shakes when the
+/// hero is hit, which would have the picture drawn again at each frame of the shake, and drawn or
+/// copied it costs the same opaque pixels.
 Backdrop* addBackdrop(Node& battle) {
+    // Before all else, so that drawing the picture again comes before anything waits to be drawn.
     Backdrop* backdrop = battle.add(make<Backdrop>(), depth::kLandscape);
-    const Vec2 window = windowSize();
-    battle.add(backdrop->part({0, kStageFloor, window.x, window.y - kStageFloor}),
-               depth::kLandscape);
-    battle.add(backdrop->part({0, 0, window.x, kStageFloor}), depth::kBoardGround);
+    battle.add(backdrop->part({0, 0, windowSize().x, kStageFloor}), depth::kBoardGround);
     return backdrop;
 }
 
@@ -245,7 +244,7 @@ void GameScene::lodingRES() {
 void GameScene::initProgressAndBg() {
     Backdrop* backdrop = addBackdrop(*this);
     backdrop->makePicture();  // while the overlay hides it
-    spBg = addLandscape(*backdrop, fight_.iLevel);
+    spBg = addLandscape(*this, fight_.iLevel);
     board_ = addEmptyBoard(*this, *backdrop);
 
     iBossNum = setup_.monsterCount;
