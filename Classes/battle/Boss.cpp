@@ -72,11 +72,9 @@ bool Boss::loadNextComing(int monsters) {
     return true;
 }
 
-void Boss::releaseFiles() const {
+void Boss::releaseSheets() const {
     for (int member = 0; member < kGroupSize; ++member) {
-        const int id = monsterId(stats_.spId, member);
-        assets().releaseSheet(roster::sheetFile(id));
-        SpriterDataManager::sharedSpriterDataManager()->forget(roster::skeletonFile(id));
+        assets().releaseSheet(roster::sheetFile(monsterId(stats_.spId, member)));
     }
 }
 

@@ -17,8 +17,8 @@ public:
     /// Loads the skeleton and sheet of the next member that may still come on in a fight of so
     /// many monsters, if one is not loaded yet; false when none is left.
     bool loadNextComing(int monsters);
-    /// Gives the group's sheets and skeletons back, which a fight of another group never shows.
-    void releaseFiles() const;
+    /// Gives the group's sheets back.
+    void releaseSheets() const;
     /// Once as many members have come on as the fight has monsters, the others never show: gives
     /// their sheets back, and drops what was read ahead for them.
     void releaseIdleSheets(int monsters) const;

@@ -295,7 +295,7 @@ void GameScene::onExit() {
     // shows them again.
     const bool fightFollows = GameManager::sharedGameManager()->getCurrentScene() == SCENE_GAME;
     if (boss_ && !fightFollows) {
-        boss_->releaseFiles();
+        boss_->releaseSheets();
         fightEnd::release();
         for (const std::string_view sheet : allEffectSheets()) {
             assets().releaseSheet(sheet);

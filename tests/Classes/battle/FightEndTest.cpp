@@ -11,7 +11,6 @@
 #include "Classes/comm/JiNeng.h"
 #include "Classes/comm/Wallet.h"
 #include "Classes/comm/spriter/ScmlNode.h"
-#include "Classes/comm/spriter/SpriterDataManager.h"
 #include "engine/Assets.h"
 #include "engine/graphics/Texture.h"
 #include "tests/Classes/battle/BattleScenario.h"
@@ -241,24 +240,6 @@ TEST_F(FightEnd, TakesTheFilesOfEachMemberThatMayComeOnBeforeTheFirstMove) {
         EXPECT_EQ(sheets, loaded) << difficulty;
         EXPECT_EQ(waiting, 0) << difficulty;
     }
-}
-
-TEST_F(FightEnd, GivesTheGroupsSkeletonsBackAsItLeaves) {
-    setMonster({.blood = 5});
-    enter(kArea, kEntry, DIFF_HELL);
-    const int group = battle().boss().stats().spId;
-    const auto skeletonsHeld = [group] {
-        int held = 0;
-        for (int member = 0; member < kGroupSize; ++member) {
-            const std::string file = roster::skeletonFile(monsterId(group, member));
-            held += SpriterDataManager::sharedSpriterDataManager()->getSpriterCache(file) ? 1 : 0;
-        }
-        return held;
-    };
-    EXPECT_EQ(skeletonsHeld(), kGroupSize);
-    open(SCENE_LEVEL, {kArea});
-    stepSeconds(1);
-    EXPECT_EQ(skeletonsHeld(), 0);
 }
 
 TEST_F(FightEnd, AWinIsJudgedByFullBloodAndCarriesOverWhatIsLeft) {
