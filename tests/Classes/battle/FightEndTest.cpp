@@ -200,6 +200,7 @@ TEST_F(FightEnd, HoldsOnlyWhatItShowsAndLoadsItsEndOnlyOnceTheLastMonsterFalls) 
             stepSeconds(1);
         }
         enter();
+        stepSeconds(1);
         return engine::Texture::livingBytes();
     };
     const std::size_t afterLaunch = enterFrom({});
