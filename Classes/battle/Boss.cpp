@@ -60,16 +60,11 @@ bool Boss::othersMayCome(int monsters) const {
     return std::ranges::count(bossUsed, true) < monsters;
 }
 
-bool Boss::loadNextComing(int monsters) {
-    if (!othersMayCome(monsters)) {
-        return false;
-    }
+void Boss::loadNextComing(int monsters) {
     const auto next = std::ranges::find(loaded_, false);
-    if (next == loaded_.end()) {
-        return false;
+    if (othersMayCome(monsters) && next != loaded_.end()) {
+        loadMember(static_cast<int>(next - loaded_.begin()));
     }
-    loadMember(static_cast<int>(next - loaded_.begin()));
-    return true;
 }
 
 void Boss::releaseSheets() const {

@@ -15,8 +15,8 @@ public:
     /// Has the loader read the files of the group ahead.
     static void prefetch(const MonsterStats& stats);
     /// Loads the skeleton and sheet of the next member that may still come on in a fight of so
-    /// many monsters, if one is not loaded yet; false when none is left.
-    bool loadNextComing(int monsters);
+    /// many monsters, if one is not loaded yet.
+    void loadNextComing(int monsters);
     /// Gives the group's sheets back.
     void releaseSheets() const;
     /// Once as many members have come on as the fight has monsters, the others never show: gives
