@@ -53,6 +53,9 @@ float MagicTreeLayer::addSlotRow() {
 
 void MagicTreeLayer::addMagics(const LearnedHandler& onLearned) {
     const float rowHeight = addSlotRow();
+    // What the hero's level reached since the last visit is learned in one save: each save waits
+    // for the disk, and a hero may come with every passive magic reached at once.
+    const UserDefault::Transaction oneSave;
     for (int magic = 0; magic < magicCount(kind_); ++magic) {
         const bool open = learnIfReached(magic, onLearned);
         const std::string& frame = (open ? pictures_.open : pictures_.closed)[magic];
@@ -77,7 +80,6 @@ bool MagicTreeLayer::learnIfReached(int magic, const LearnedHandler& onLearned) 
     if (!first || heroLevel() < first->heroLevel) {
         return false;
     }
-    const UserDefault::Transaction oneSave;
     UserDefault::saveIntCf(magicLevelKey(kind_, magic), 1);
     onLearned(magic);
     return true;

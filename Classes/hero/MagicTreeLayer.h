@@ -47,7 +47,7 @@ private:
 
     /// Returns the height of the slots' frame.
     float addSlotRow();
-    /// Returns whether the magic is learned now.
+    /// Returns whether the magic is learned now. What it writes goes into the caller's save.
     bool learnIfReached(int magic, const LearnedHandler& onLearned);
     /// Adds the badge for a magic's level (dengji), under a lock unless the magic is `open`.
     void spDengjiBg(const engine::Sprite& picture, bool open);

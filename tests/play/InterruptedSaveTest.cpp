@@ -113,9 +113,12 @@ TEST_F(InterruptedSave, ARewardIsStoredTogetherWithWhatItUsesUp) {
         open(SCENE_WIN, {0, 102, 1, 5, 2, DIFF_EASY, 1});
     });
 
-    expectOneSave(keys::passiveMagicLevel(0), keys::passiveMagicLearned(0), [&] {
-        open(SCENE_MAGIC, {BEIDONG_SCENE, 0});
-    });
+    // Every passive magic that the hero's level has reached is learned in the same save.
+    store().setInt(keys::kHeroLevel, kMaxHeroLevel);
+    expectOneSave(keys::passiveMagicLevel(0), keys::passiveMagicLearned(kPassiveMagicCount - 1),
+                  [&] {
+                      open(SCENE_MAGIC, {BEIDONG_SCENE, 0});
+                  });
 }
 
 TEST_F(InterruptedSave, AWinThatNeverReachedItsScreenOpensWhatItEarnedAtTheNextStart) {
