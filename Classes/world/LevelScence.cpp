@@ -100,6 +100,9 @@ bool LevelScence::anySet(std::initializer_list<keys::BoolKey> flags, bool fallba
 }
 
 void LevelScence::lodingRES() {
+    // What the building stores (the first entry opened, the hero's place, the stars) goes to the
+    // disk in one save: each save waits for it.
+    const UserDefault::Transaction oneSave;
     screens::loadSheetsOf(SCENE_LEVEL);
     LodingLayer::report(*this, 0.6F);
 

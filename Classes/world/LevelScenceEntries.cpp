@@ -72,6 +72,7 @@ void LevelScence::onTouchEnded(const Touch& touch) {
 
 void LevelScence::placeHero(Vec2 point) {
     spTou->setPosition(point + kHeroOffset);
+    const UserDefault::Transaction oneSave;
     UserDefault::saveFloatCf(keys::heroHeadX(iAreaTag), point.x);
     UserDefault::saveFloatCf(keys::heroHeadY(iAreaTag), point.y);
 }

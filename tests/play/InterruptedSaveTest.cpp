@@ -121,6 +121,13 @@ TEST_F(InterruptedSave, ARewardIsStoredTogetherWithWhatItUsesUp) {
                   });
 }
 
+TEST_F(InterruptedSave, AnAreaVisitedForTheFirstTimeIsStoredInOneSave) {
+    expectOneSave(keys::heroHeadX(101), keys::areaStars(101),
+                  [&] { openLoaded(SCENE_LEVEL, {101}); });
+    expectOneSave(keys::heroHeadY(102), keys::entryState(102, 1),
+                  [&] { openLoaded(SCENE_LEVEL, {102}); });
+}
+
 TEST_F(InterruptedSave, AWinThatNeverReachedItsScreenOpensWhatItEarnedAtTheNextStart) {
     store().setBool(keys::areaLocked(101), false);
     relaunch();
