@@ -19,6 +19,7 @@
 #include "Classes/battle/hud/Countdowns.h"
 #include "Classes/battle/tutorials/BattleTutorial.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/StillArea.h"
 
 class ItemDrawer;
 class SkillBar;
@@ -281,6 +282,8 @@ private:
     std::unique_ptr<BattleTutorial> noTutorial_;
     engine::Node* spBg = nullptr;
     engine::Node* board_ = nullptr;
+    /// The board from its ground up to its tiles, copied while it keeps still.
+    engine::Ref<engine::StillArea> stillBoard_;
     /// Dims the board and the skills while they are out of reach: each update shows it outside the
     /// waiting state and hides it within, in place of the flags `bShowCover` and `bHideCover`.
     engine::Node* cover_ = nullptr;

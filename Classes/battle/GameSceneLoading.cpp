@@ -1,5 +1,7 @@
 /// How a fight comes into being, and what it gives back when it leaves.
 
+#include <glm/common.hpp>
+
 #include "Classes/battle/EffectSheets.h"
 #include "Classes/battle/FightEnd.h"
 #include "Classes/battle/FightGlyphs.h"
@@ -31,6 +33,7 @@
 #include "engine/files/ContentFile.h"
 #include "engine/scene/Backdrop.h"
 #include "engine/scene/ParticleRecipe.h"
+#include "engine/scene/StillArea.h"
 
 using namespace engine;
 
@@ -108,11 +111,27 @@ Node* addEmptyBoard(Node& battle, Node& backdrop) {
 /// picture, which is copied under the board. The landscape is drawn as it is: it shakes when the
 /// hero is hit, which would have the picture drawn again at each frame of the shake, and drawn or
 /// copied it costs the same opaque pixels.
-Backdrop* addBackdrop(Node& battle) {
+/// Between moves the tiles keep still too: what the board shows from the ground up to the tiles
+/// is then copied, with the ground, while it stays the same.
+Backdrop* addBackdrop(Node& battle, StillArea& board) {
     // Before all else, so that drawing the picture again comes before anything waits to be drawn.
     Backdrop* backdrop = battle.add(make<Backdrop>(), depth::kLandscape);
+    battle.add(board.opening(), depth::kBoardGround);
     battle.add(backdrop->part({0, 0, windowSize().x, kStageFloor}), depth::kBoardGround);
     return backdrop;
+}
+
+/// Where the tiles lie at rest, on whole points.
+Rect restingTiles() {
+    const Vec2 half = Vec2{board::kTileWidth, board::kRowPitch} / 2.0f;
+    Vec2 low = windowSize();
+    Vec2 high{0, 0};
+    for (int cell = 0; cell < board::kCellCount; ++cell) {
+        low = glm::min(low, board::centre(cell) - half);
+        high = glm::max(high, board::centre(cell) + half);
+    }
+    low = glm::floor(low);
+    return Rect::at(low, glm::ceil(high) - low);
 }
 
 }  // namespace
@@ -242,10 +261,12 @@ void GameScene::lodingRES() {
 }
 
 void GameScene::initProgressAndBg() {
-    Backdrop* backdrop = addBackdrop(*this);
+    stillBoard_ = make<StillArea>(restingTiles());
+    Backdrop* backdrop = addBackdrop(*this, *stillBoard_);
     backdrop->makePicture();  // while the overlay hides it
     spBg = addLandscape(*this, fight_.iLevel);
     board_ = addEmptyBoard(*this, *backdrop);
+    add(stillBoard_->closing(), depth::kBoard);
 
     iBossNum = setup_.monsterCount;
     boss_ = std::make_unique<Boss>(*this, setup_.monster);

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <glm/common.hpp>
 
@@ -21,7 +22,34 @@ constexpr std::array<GLushort, 6> kQuadIndexes{0, 1, 2, 2, 1, 3};
 /// lies exactly on the pixels is worth a draw call of its own in which it is only copied.
 constexpr float kLeastCopiedArea = 128 * 128;
 
+/// A still part is copied once it has looked the same for so many frames in a row: while it
+/// changes, drawing its picture as well would only add to the frame.
+constexpr int kSteadyFrames = 2;
+
 enum Attribute : GLuint { kPosition, kTexel, kColour };
+
+/// Folds a value into a look, a byte at a time.
+void mixInto(std::uint64_t& look, std::uint64_t value) {
+    constexpr std::uint64_t kPrime = 1099511628211U;
+    constexpr int kByte = 8;
+    for (int shift = 0; shift < 64; shift += kByte) {
+        look = (look ^ ((value >> shift) & 0xFFU)) * kPrime;
+    }
+}
+
+void mixInto(std::uint64_t& look, float value) {
+    mixInto(look, std::uint64_t{std::bit_cast<std::uint32_t>(value)});
+}
+
+void mixInto(std::uint64_t& look, Vec2 value) {
+    mixInto(look, value.x);
+    mixInto(look, value.y);
+}
+
+void mixInto(std::uint64_t& look, const Rect& value) {
+    mixInto(look, value.origin());
+    mixInto(look, value.size());
+}
 
 constexpr const char* kVertexShader = R"(
     attribute vec2 position;
@@ -207,6 +235,7 @@ void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {
     viewport_ = viewport;
     designSize_ = designSize;
     clips_.assign(1, Rect::at({0, 0}, designSize));
+    still_.reset();
     drawCalls_ = 0;
     drawnBox_ = {};
 
@@ -232,6 +261,7 @@ void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {
 }
 
 int Renderer::endFrame() {
+    still_.reset();  // a part left open is drawn as it is
     drawBatches();
     for (Batch& batch : batches_) {
         batch.texture = nullptr;  // so that a texture may go with the sprites that showed it
@@ -265,8 +295,12 @@ void Renderer::drawTexels(const Ref<Texture>& texture, const Rect& texels, const
 
 void Renderer::fill(const Rect& target, const Transform& toWindow, const Paint& paint) {
     const bool darkens = paint.colour == kBlack && !paint.additive && isUpright(toWindow);
-    if (darkens &&
-        darkenWaiting(intersection(apply(toWindow, target), clips_.back()), paint.opacity)) {
+    const Rect box = intersection(apply(toWindow, target), clips_.back());
+    if (darkens && darkenWaiting(box, paint.opacity)) {
+        if (still_) {
+            mixInto(still_->look, box);
+            mixInto(still_->look, static_cast<std::uint64_t>(paint.opacity));
+        }
         return;
     }
     drawTexels(white_, {0, 0, 1, 1}, target, toWindow, paint);
@@ -286,6 +320,7 @@ void Renderer::beginTarget(RenderTarget& target) {
     glViewport(0, 0, static_cast<GLsizei>(viewport_.width), static_cast<GLsizei>(viewport_.height));
     glClear(GL_COLOR_BUFFER_BIT);
     target.drawn_ = true;
+    target.texture()->markChanged();
 }
 
 void Renderer::endTarget() {
@@ -311,6 +346,145 @@ void Renderer::copy(const RenderTarget& target, const Rect& part) {
     addCorners(target.texture(), corners, rising, {}, true);
 }
 
+void Renderer::beginStill(StillPicture& still) {
+    still_ = OpenStill{.still = &still,
+                       .firstBatch = batchCount_,
+                       .keepable = clips_.size() == 1 && holeLevels_ == 0 && !outside_};
+    // The part's quads may join the batches that wait; they come after what these hold now.
+    for (std::size_t b = 0; b < batchCount_; ++b) {
+        still_->earlierVertices.push_back(batches_[b].vertices.size());
+    }
+    mixInto(still_->look, still.part_);
+    mixInto(still_->look, viewport_);
+    mixInto(still_->look, designSize_);
+}
+
+void Renderer::endStill() {
+    if (!still_) {
+        return;
+    }
+    const OpenStill open = std::move(*still_);
+    still_.reset();
+
+    StillPicture& still = *open.still;
+    const Rect& part = still.part_;
+    const Vec2 toPixels = viewport_.size() / designSize_;
+    const Rect pixels =
+        Rect::at(viewport_.origin() + part.origin() * toPixels, part.size() * toPixels);
+    const bool onPixels = glm::round(pixels.origin()) == pixels.origin() &&
+                          glm::round(pixels.size()) == pixels.size() && !pixels.isEmpty();
+    const bool steady = open.covered && onPixels && open.look == still.lastLook_;
+    still.lastLook_ = open.look;
+    still.steadyFrames_ = steady ? still.steadyFrames_ + 1 : 0;
+    still.copied_ = open.keepable && still.steadyFrames_ >= kSteadyFrames;
+    if (!still.copied_) {
+        return;
+    }
+    if (!still.picture_ || !still.picture_->isDrawn() || still.picture_->size() != pixels.size() ||
+        still.pictureLook_ != open.look) {
+        drawStill(open, pixels);
+        still.pictureLook_ = open.look;
+    }
+    copyStill(open);
+}
+
+std::size_t Renderer::OpenStill::firstVertex(std::size_t batch) const {
+    return batch < firstBatch ? earlierVertices[batch] : 0;
+}
+
+void Renderer::noteStillQuad(const Ref<Texture>& texture, const Rect& box, const Corners& corners,
+                             const Corners& texels, std::array<std::uint8_t, 4> colour,
+                             bool blends) {
+    OpenStill& open = *still_;
+    const Rect& part = open.still->part_;
+    if (intersection(box, part).isEmpty()) {
+        return;
+    }
+    const bool upright = corners[0].y == corners[1].y && corners[2].y == corners[3].y &&
+                         corners[0].x == corners[2].x && corners[1].x == corners[3].x;
+    if (!open.covered) {
+        // What lies under the part's first quad is hidden, so it need not be compared.
+        open.covered = upright && !blends && encloses(box, part);
+        open.keepable = open.keepable && open.covered;
+    }
+    // Only an upright quad can be cut where the part's edge crosses it.
+    open.keepable = open.keepable && (upright || encloses(part, box));
+    // A revision belongs to one texture, and changes with its pixels.
+    mixInto(open.look, texture->revision());
+    for (std::size_t i = 0; i < kCornersPerQuad; ++i) {
+        mixInto(open.look, corners[i]);
+        mixInto(open.look, texels[i]);
+    }
+    mixInto(open.look, std::uint64_t{std::bit_cast<std::uint32_t>(colour)});
+}
+
+void Renderer::drawStill(const OpenStill& open, const Rect& pixels) {
+    StillPicture& still = *open.still;
+    if (!still.picture_ || still.picture_->size() != pixels.size()) {
+        still.picture_ =
+            make<RenderTarget>(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    }
+    RenderTarget& picture = *still.picture_;
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    picture.bind();
+    picture.drawn_ = true;
+    picture.texture()->markChanged();
+    // The window's pixels, moved so that the part's lower left is the picture's.
+    const Vec2 origin = viewport_.origin() - pixels.origin();
+    glViewport(static_cast<GLint>(origin.x), static_cast<GLint>(origin.y),
+               static_cast<GLsizei>(viewport_.width), static_cast<GLsizei>(viewport_.height));
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (std::size_t b = 0; b < batchCount_; ++b) {
+        if (!intersection(batches_[b].box, still.part_).isEmpty()) {
+            drawBatch(batches_[b], open.firstVertex(b));
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glViewport(static_cast<GLint>(viewport_.x), static_cast<GLint>(viewport_.y),
+               static_cast<GLsizei>(viewport_.width), static_cast<GLsizei>(viewport_.height));
+}
+
+void Renderer::copyStill(const OpenStill& open) {
+    const Rect& part = open.still->part_;
+    std::vector<Vertex> pieces;
+    for (std::size_t b = 0; b < batchCount_; ++b) {
+        std::vector<Vertex>& vertices = batches_[b].vertices;
+        const std::size_t first = open.firstVertex(b);
+        pieces.assign(vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(first));
+        for (std::size_t q = first; q < vertices.size(); q += kCornersPerQuad) {
+            const Rect box = boxOf(&vertices[q]);
+            if (intersection(box, part).isEmpty()) {
+                pieces.insert(pieces.end(), &vertices[q], &vertices[q] + kCornersPerQuad);
+            } else if (!encloses(part, box)) {
+                cutQuad(&vertices[q], part, std::nullopt, pieces);
+            }
+        }
+        vertices.swap(pieces);
+    }
+    // The copy comes after what was there before the part was opened, and hides it.
+    if (batchCount_ == batches_.size()) {
+        batches_.emplace_back();
+    }
+    const auto first = batches_.begin() + static_cast<std::ptrdiff_t>(open.firstBatch);
+    std::rotate(first, batches_.begin() + static_cast<std::ptrdiff_t>(batchCount_),
+                batches_.begin() + static_cast<std::ptrdiff_t>(batchCount_) + 1);
+    ++batchCount_;
+    Batch& copy = *first;
+    copy.texture = open.still->picture_->texture();
+    copy.copies = true;
+    copy.blends = false;
+    copy.box = part;
+    copy.vertices.clear();
+    constexpr std::array<std::uint8_t, 4> kWhite{kOpaque, kOpaque, kOpaque, kOpaque};
+    const Corners corners{part.origin(), Vec2{part.right(), part.y}, Vec2{part.x, part.top()},
+                          Vec2{part.right(), part.top()}};
+    const Corners texels{Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}};
+    for (std::size_t i = 0; i < kCornersPerQuad; ++i) {
+        copy.vertices.push_back({corners[i], texels[i], kWhite});
+    }
+}
+
 void Renderer::addQuad(const Ref<Texture>& texture, const Corners& texels, const Rect& target,
                        const Transform& toWindow, const Paint& paint) {
     const Corners corners{apply(toWindow, target.origin()),
@@ -328,14 +502,18 @@ void Renderer::addCorners(const Ref<Texture>& texture, const Corners& corners,
     if (paint.opacity <= 0 || intersection(box, clips_.back()).isEmpty()) {
         return;
     }
+    const bool blends = !texture->isOpaque() || paint.opacity < kOpaque || paint.additive;
+    const auto colour = vertexColour(paint);
+    if (still_) {
+        noteStillQuad(texture, box, corners, texels, colour, blends);
+    }
     const bool copies =
         box.width * box.height >= kLeastCopiedArea && liesOnPixels(corners, texels, rising);
     Batch& batch = batchFor(texture, copies, box);
-    batch.blends |= !texture->isOpaque() || paint.opacity < kOpaque || paint.additive;
+    batch.blends |= blends;
     batch.box = around(batch.box, box);
     waitingBox_ = around(waitingBox_, box);
 
-    const auto colour = vertexColour(paint);
     for (std::size_t i = 0; i < kCornersPerQuad; ++i) {
         batch.vertices.push_back({corners[i], texels[i] / texture->size(), colour});
     }
@@ -378,32 +556,42 @@ bool Renderer::liesOnPixels(const Corners& corners, const Corners& texels, bool 
 }
 
 void Renderer::drawBatches() {
+    if (still_) {
+        // What the part has drawn so far is on the window now.
+        still_->keepable = false;
+        still_->firstBatch = 0;
+    }
     for (std::size_t i = 0; i < batchCount_; ++i) {
-        const Batch& batch = batches_[i];
-        batch.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-        glBindTexture(GL_TEXTURE_2D, batch.texture->handle());
-        for (const GLenum direction : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-            glTexParameteri(GL_TEXTURE_2D, direction, batch.copies ? GL_NEAREST : GL_LINEAR);
-        }
-        // Cutting by a darkening may have made more quads than one call can take.
-        const std::span vertices(batch.vertices);
-        constexpr std::size_t kLargest = kQuadsPerBatch * kCornersPerQuad;
-        for (std::size_t first = 0; first < vertices.size(); first += kLargest) {
-            const auto part = vertices.subspan(first, std::min(kLargest, vertices.size() - first));
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(part.size_bytes()), part.data(),
-                         GL_STREAM_DRAW);
-            const std::size_t indexCount = part.size() / kCornersPerQuad * kQuadIndexes.size();
-            if (drawCalls_ == 0) {
-                uploadsBeforeDrawing_ = Texture::uploadCount();
-            }
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT,
-                           nullptr);
-            ++drawCalls_;
-        }
+        drawBatch(batches_[i], 0);
     }
     batchCount_ = 0;
     drawnBox_ = around(drawnBox_, waitingBox_);
     waitingBox_ = {};
+}
+
+void Renderer::drawBatch(const Batch& batch, std::size_t firstVertex) {
+    if (batch.vertices.size() <= firstVertex) {
+        return;
+    }
+    batch.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, batch.texture->handle());
+    for (const GLenum direction : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glTexParameteri(GL_TEXTURE_2D, direction, batch.copies ? GL_NEAREST : GL_LINEAR);
+    }
+    // Cutting by a darkening may have made more quads than one call can take.
+    const auto vertices = std::span(batch.vertices).subspan(firstVertex);
+    constexpr std::size_t kLargest = kQuadsPerBatch * kCornersPerQuad;
+    for (std::size_t first = 0; first < vertices.size(); first += kLargest) {
+        const auto part = vertices.subspan(first, std::min(kLargest, vertices.size() - first));
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(part.size_bytes()), part.data(),
+                     GL_STREAM_DRAW);
+        const std::size_t indexCount = part.size() / kCornersPerQuad * kQuadIndexes.size();
+        if (drawCalls_ == 0) {
+            uploadsBeforeDrawing_ = Texture::uploadCount();
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, nullptr);
+        ++drawCalls_;
+    }
 }
 
 bool Renderer::darkenWaiting(const Rect& box, int opacity) {
@@ -411,15 +599,6 @@ bool Renderer::darkenWaiting(const Rect& box, int opacity) {
     if (box.isEmpty() || holeLevels_ > 0 || !intersection(drawnBox_, box).isEmpty()) {
         return false;
     }
-    const auto boxOf = [](const Vertex* quad) {
-        Vec2 low = quad[0].position;
-        Vec2 high = low;
-        for (std::size_t i = 1; i < kCornersPerQuad; ++i) {
-            low = glm::min(low, quad[i].position);
-            high = glm::max(high, quad[i].position);
-        }
-        return Rect::at(low, high - low);
-    };
     // An upright quad whose edges run along its texels can be cut where the box's edges cross it.
     const auto isUprightQuad = [](const Vertex* quad) {
         return quad[0].position.y == quad[1].position.y &&
@@ -439,6 +618,9 @@ bool Renderer::darkenWaiting(const Rect& box, int opacity) {
         }
     }
 
+    if (cuts && still_) {
+        still_->keepable = false;  // the pieces move the quads that the part has counted
+    }
     const int kept = kOpaque - opacity;
     const auto darken = [kept](Vertex& vertex) { darkenColour(vertex, kept); };
     for (std::size_t b = 0; b < batchCount_; ++b) {
@@ -461,24 +643,39 @@ bool Renderer::darkenWaiting(const Rect& box, int opacity) {
     return true;
 }
 
+Rect Renderer::boxOf(const Vertex* quad) {
+    Vec2 low = quad[0].position;
+    Vec2 high = low;
+    for (std::size_t i = 1; i < kCornersPerQuad; ++i) {
+        low = glm::min(low, quad[i].position);
+        high = glm::max(high, quad[i].position);
+    }
+    return Rect::at(low, high - low);
+}
+
 void Renderer::darkenColour(Vertex& vertex, int kept) {
     for (std::size_t channel = 0; channel < 3; ++channel) {
         vertex.colour[channel] = (vertex.colour[channel] * kept + kOpaque / 2) / kOpaque;
     }
 }
 
-void Renderer::cutQuad(const Vertex* quad, const Rect& box, int kept, std::vector<Vertex>& pieces) {
+void Renderer::cutQuad(const Vertex* quad, const Rect& box, std::optional<int> kept,
+                       std::vector<Vertex>& pieces) {
     const Vec2 origin = quad[0].position;
     const Vec2 extent{quad[1].position.x - origin.x, quad[2].position.y - origin.y};
     const Vec2 low = glm::min(origin, origin + extent);
     const Vec2 high = glm::max(origin, origin + extent);
     const Rect whole = Rect::at(low, high - low);
     const Rect inside = intersection(box, whole);
-    if (inside.isEmpty() || encloses(box, whole)) {
+    if (!inside.isEmpty() && !kept) {
+        if (encloses(box, whole)) {
+            return;
+        }
+    } else if (inside.isEmpty() || encloses(box, whole)) {
         for (std::size_t i = 0; i < kCornersPerQuad; ++i) {
             pieces.push_back(quad[i]);
             if (!inside.isEmpty()) {
-                darkenColour(pieces.back(), kept);
+                darkenColour(pieces.back(), *kept);
             }
         }
         return;
@@ -499,7 +696,7 @@ void Renderer::cutQuad(const Vertex* quad, const Rect& box, int kept, std::vecto
                                    Vec2{piece.x, piece.top()}, Vec2{piece.right(), piece.top()}}) {
             Vertex vertex = at(corner);
             if (darkened) {
-                darkenColour(vertex, kept);
+                darkenColour(vertex, *kept);
             }
             pieces.push_back(vertex);
         }
@@ -508,7 +705,9 @@ void Renderer::cutQuad(const Vertex* quad, const Rect& box, int kept, std::vecto
     add({whole.x, inside.top(), whole.width, whole.top() - inside.top()}, false);
     add({whole.x, inside.y, inside.x - whole.x, inside.height}, false);
     add({inside.right(), inside.y, whole.right() - inside.right(), inside.height}, false);
-    add(inside, true);
+    if (kept) {
+        add(inside, true);
+    }
 }
 
 void Renderer::pushClip(const Rect& windowRect) {

@@ -8,6 +8,7 @@
 
 #include "engine/graphics/GpuResource.h"
 #include "engine/graphics/RenderTarget.h"
+#include "engine/graphics/StillPicture.h"
 #include "engine/graphics/Texture.h"
 
 namespace engine {
@@ -64,6 +65,14 @@ public:
     void copy(const RenderTarget& target, const Rect& part);
     Vec2 viewportSize() const { return viewport_.size(); }
 
+    /// From here to `endStill`, what falls inside the still part of the window is compared with
+    /// what fell there in the frames before. Once it has stayed the same for a few frames, it is
+    /// drawn once into a picture, and then only copied while it stays the same; what lies outside
+    /// the part is drawn as ever. The first thing drawn in the part must cover all of it, upright
+    /// and opaque, or the part is always drawn; so it is in a frame that clips or flushes inside.
+    void beginStill(StillPicture& still);
+    void endStill();
+
     /// Confines drawing to a rectangle of the window, within any earlier one, until the pop.
     void pushClip(const Rect& windowRect);
     void popClip();
@@ -88,6 +97,23 @@ private:
         Rect box;
         std::vector<Vertex> vertices;
     };
+    /// A still part being drawn.
+    struct OpenStill {
+        StillPicture* still = nullptr;
+        /// The first batch opened after it, and how many vertices those before held then: its
+        /// quads may join them.
+        std::size_t firstBatch = 0;
+        std::vector<std::size_t> earlierVertices{};
+        /// Of everything drawn in the part so far.
+        std::uint64_t look = 0;
+        /// Whether the part's first quad covered it.
+        bool covered = false;
+        /// False once something makes the frame's drawing of the part impossible to copy.
+        bool keepable = true;
+
+        /// The first of a batch's vertices that came after the part was opened.
+        std::size_t firstVertex(std::size_t batch) const;
+    };
     /// What a target's drawing sets aside of the window's.
     struct Outside {
         Rect viewport;
@@ -110,13 +136,25 @@ private:
     bool liesOnPixels(const Corners& corners, const Corners& texels, bool rising = false) const;
     /// Draws every waiting batch.
     void drawBatches();
+    /// Draws a batch from one of its vertices on.
+    void drawBatch(const Batch& batch, std::size_t firstVertex);
+    /// Counts a quad into the look of the open still part, if it falls there.
+    void noteStillQuad(const Ref<Texture>& texture, const Rect& box, const Corners& corners,
+                       const Corners& texels, std::array<std::uint8_t, 4> colour, bool blends);
+    /// Draws the still part's batches into its picture.
+    void drawStill(const OpenStill& open, const Rect& pixels);
+    /// Replaces what the still part's batches draw inside it by a copy of its picture.
+    void copyStill(const OpenStill& open);
+    static Rect boxOf(const Vertex* quad);
     /// Darkens the colours of the waiting quads inside a rectangle of the window, as a black fill
     /// of the opacity over them would. False, changing nothing, when something drawn already
     /// lies there, or a quad that crosses its edge is turned.
     bool darkenWaiting(const Rect& box, int opacity);
     static void darkenColour(Vertex& vertex, int kept);
-    /// Adds an upright quad to the pieces, cut where the box's edges cross it, and darkened inside.
-    static void cutQuad(const Vertex* quad, const Rect& box, int kept, std::vector<Vertex>& pieces);
+    /// Adds an upright quad to the pieces, cut where the box's edges cross it, and darkened inside
+    /// to `kept`, or without what lies inside when there is no `kept`.
+    static void cutQuad(const Vertex* quad, const Rect& box, std::optional<int> kept,
+                        std::vector<Vertex>& pieces);
     void applyClip() const;
     void applyHoles() const;
 
@@ -140,6 +178,7 @@ private:
     Rect waitingBox_;
     /// Set while a target is drawn.
     std::optional<Outside> outside_;
+    std::optional<OpenStill> still_;
     int drawCalls_ = 0;
     std::uint64_t uploadsBeforeDrawing_ = 0;
     int uploadsBetweenDraws_ = 0;

@@ -48,6 +48,7 @@ std::array<std::uint8_t, 2> pack88(unsigned r, unsigned /*g*/, unsigned /*b*/, u
 }
 
 std::atomic<std::uint64_t> uploads = 0;
+std::atomic<std::uint64_t> revisions = 0;
 
 /// Packs `image` into `pixels`, which must be clear and hold as many pixels.
 template <auto Pack, class Pixel>
@@ -158,6 +159,7 @@ Texture::Texture(int width, int height, PixelFormat format, Source source)
       format_(format),
       source_(std::move(source)) {
     gLivingBytes += bytes();
+    markChanged();
 }
 
 Texture::Texture(Texels texels, Source source)
@@ -167,6 +169,7 @@ Texture::Texture(Texels texels, Source source)
       source_(std::move(source)),
       pending_(std::move(texels)) {
     gLivingBytes += bytes();
+    markChanged();
 }
 
 std::size_t Texture::finish() const {
@@ -184,6 +187,7 @@ std::size_t Texture::sendRows(std::size_t bytes) const {
     if (sentRows_ == 0 && rows == height) {
         handle_ = allocate(size_, format_, first);
         ++uploads;
+        markChanged();
     } else {
         if (sentRows_ == 0) {
             handle_ = allocate(size_, format_);
@@ -241,6 +245,7 @@ void Texture::remake() {
         return;
     }
     handle_ = allocate(size_, format_);
+    markChanged();
     // The pixels are those of before, and so is what they let through.
     const bool opaque = opaque_;
     if (source_) {
@@ -284,6 +289,11 @@ void Texture::send(int x, int y, int width, int height, const void* pixels) cons
     const auto [channels, type] = layoutOf(format_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, channels, type, pixels);
     ++uploads;
+    markChanged();
+}
+
+void Texture::markChanged() const {
+    revision_ = ++revisions;
 }
 
 }  // namespace engine

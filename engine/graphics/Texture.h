@@ -100,14 +100,19 @@ public:
     PixelFormat format() const { return format_; }
     /// True when no pixel that was written lets the background through.
     bool isOpaque() const { return opaque_; }
+    /// Belongs to this texture alone, and changes each time that it is given pixels or drawn into.
+    std::uint64_t revision() const { return revision_; }
     /// The memory that its pixels take, in graphics memory or on their way there.
     std::size_t bytes() const;
     /// The same for all living textures.
     static std::size_t livingBytes();
 
 private:
+    friend class Renderer;
+
     void remake() override;
     void upload(int x, int y, const Image& image);
+    void markChanged() const;
     /// Pixels in the texture's format.
     void send(int x, int y, int width, int height, const void* pixels) const;
     void keep(int x, int y, const Image& image);
@@ -122,6 +127,7 @@ private:
     /// What `finish` is still to send, from the row `sentRows_` on.
     mutable std::optional<Texels> pending_;
     mutable int sentRows_ = 0;
+    mutable std::uint64_t revision_ = 0;
 };
 
 /// A picture as sprites show it: a whole texture, or one entry of a sprite sheet, which may have

@@ -11,6 +11,7 @@
 #include "engine/Assets.h"
 #include "engine/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 #include "hosts/headless/HeadlessContext.h"
 #include "hosts/headless/TemporaryFolder.h"
 
@@ -34,6 +35,16 @@ protected:
     /// red. Each letter is a square of `zoom` pixels.
     static std::string png(const std::vector<std::string>& rows, int zoom = 10);
     static std::string plist(const std::string& dictionaryBody);
+    /// Such a picture, in a file of its own, and a node that shows it with its lower left corner
+    /// at the origin.
+    template <class T = engine::Sprite, class... Args>
+    engine::Ref<T> picture(const std::vector<std::string>& rows, int zoom = 10, Args... args) {
+        const std::string name = std::to_string(++pictures_) + ".png";
+        writeFile(name, png(rows, zoom));
+        auto node = engine::make<T>(engine::assets().picture(name), args...);
+        node->setAnchor({0, 0});
+        return node;
+    }
 
     /// Shows the file that `load` makes a node of, as it is and damaged. As it is, it is no fault.
     /// Reversed or cut short, it is a fault that names it. With one byte garbled it may still be
@@ -49,6 +60,7 @@ protected:
 
 private:
     int damagedFiles_ = 0;
+    int pictures_ = 0;
     std::mt19937 noise_{1};
 };
 

@@ -309,7 +309,11 @@ TEST_F(Links, ABusyBattleAtRestIsCheapToDraw) {
     battle().tileAt(21).curse();
     tap(byTag(TAG_ITEM_DRAWER));
     stepSeconds(3);
-    game().draw();  // draws what keeps still once
+    // What keeps still is drawn once, and the board at rest is drawn into the picture that the
+    // frames after it copy, which takes a few calls more in that one frame.
+    for (int frame = 0; frame < 3; ++frame) {
+        game().draw();
+    }
     EXPECT_LE(game().draw(), 27);
 
     // An achievement's banner over it all, once it has slid in.

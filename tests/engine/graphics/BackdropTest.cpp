@@ -21,14 +21,6 @@ std::ptrdiff_t firstDifference(const Screenshot& a, const Screenshot& b) {
 
 class Backdrops : public EngineTest {
 protected:
-    Ref<Sprite> picture(const std::vector<std::string>& rows, int zoom = 10) {
-        const std::string name = std::to_string(++pictures_) + ".png";
-        writeFile(name, png(rows, zoom));
-        auto sprite = make<Sprite>(assets().picture(name));
-        sprite->setAnchor({0, 0});
-        return sprite;
-    }
-
     /// Hills, filtered between pixels, stand behind; an opaque ground in front hides the lower
     /// part of them; half-clear stones lie on the ground. Returns the hills.
     Node* addScenery(Node& behind, Node& front) {
@@ -62,9 +54,6 @@ protected:
     }
 
     Backdrop* backdrop_ = nullptr;
-
-private:
-    int pictures_ = 0;
 };
 
 TEST_F(Backdrops, LookLikeTheirNodesDrawnStraightAndComeBackOnANewContext) {

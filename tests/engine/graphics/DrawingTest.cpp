@@ -16,16 +16,6 @@ constexpr Colour kBlue{0, 0, 255};
 
 class Drawing : public EngineTest {
 protected:
-    /// A picture with its lower left corner at the origin.
-    template <class T = Sprite, class... Args>
-    Ref<T> picture(const std::vector<std::string>& rows, Args... args) {
-        const std::string name = std::to_string(++pictures_) + ".png";
-        writeFile(name, png(rows));
-        auto sprite = make<T>(assets().picture(name), args...);
-        sprite->setAnchor({0, 0});
-        return sprite;
-    }
-
     static Ref<ColourLayer> strip(Colour colour, float width) {
         auto layer = make<ColourLayer>(colour, kOpaque);
         layer->setSize({width, 10});
@@ -38,9 +28,6 @@ protected:
         EXPECT_NEAR(found.g, expected.g, 2);
         EXPECT_NEAR(found.b, expected.b, 2);
     }
-
-private:
-    int pictures_ = 0;
 };
 
 TEST_F(Drawing, ChildrenDrawByZThenInTheOrderAdded) {
@@ -126,7 +113,7 @@ TEST_F(Drawing, TurnsClockwiseAndMirrorsAboutTheAnchor) {
 }
 
 TEST_F(Drawing, NineSlicesKeepTheirCorners) {
-    scene->add(picture<Scale9Sprite>({"RGB", "GWG", "BGR", "WWW"}, Rect{10, 10, 10, 10}))
+    scene->add(picture<Scale9Sprite>({"RGB", "GWG", "BGR", "WWW"}, 10, Rect{10, 10, 10, 10}))
         ->setSize({50, 60});
     EXPECT_THAT(lettersOf(shot(), 5, 6),
                 ElementsAre("RGGGB", "GWWWG", "GWWWG", "GWWWG", "BGGGR", "WWWWW"));
