@@ -9,6 +9,7 @@
 #include "Classes/battle/rules/BoardGeometry.h"
 #include "Classes/comm/Achievements.h"
 #include "Classes/comm/SoundManager.h"
+#include "Classes/comm/UserDefault.h"
 #include "Classes/comm/Widgets.h"
 #include "engine/core/Random.h"
 #include "engine/scene/ParticleSystem.h"
@@ -210,8 +211,12 @@ void GameScene::releaseLink() {
     removeMarkedTiles();
     celebrateRemoval();
 
-    achievements::add(kLinkAchievements[DIS_ELE_NAME].first, 1, this);
-    achievements::add(kLinkAchievements[DIS_ELE_NAME].tiles, iLinkNum, this);
+    {
+        // Each save waits for the disk.
+        const UserDefault::Transaction oneSave;
+        achievements::add(kLinkAchievements[DIS_ELE_NAME].first, 1, this);
+        achievements::add(kLinkAchievements[DIS_ELE_NAME].tiles, iLinkNum, this);
+    }
     drawer_->closeAfterMove();
     if (rollLinkStun(Hero::magics(), engine::random)) {
         boss_->stun(1);
@@ -219,6 +224,7 @@ void GameScene::releaseLink() {
 }
 
 void GameScene::defuseAround(Vec2 centre) {
+    const UserDefault::Transaction oneSave;
     for (const auto& tile : eleArray) {
         if (tile->isMagic() && board::withinReach(tile->centre(), centre)) {
             tile->bToHero = false;

@@ -80,6 +80,7 @@ void GameScene::recover() {
 }
 
 void GameScene::SuccessFuhuo() {
+    const UserDefault::Transaction oneSave;
     achievements::add(ACHIEVE_RECOVERIES_30, 1, this);
     achievements::add(ACHIEVE_RECOVERIES_100, 1, this);
 }

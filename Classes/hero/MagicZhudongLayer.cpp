@@ -6,6 +6,7 @@
 #include "Classes/comm/GuideOverlay.h"
 #include "Classes/comm/JiNeng.h"
 #include "Classes/comm/SoundManager.h"
+#include "Classes/comm/UserDefault.h"
 #include "Classes/hero/MagicGuide.h"
 #include "Classes/hero/MagicScene.h"
 #include "Classes/hero/MagicTreeLayout.h"
@@ -32,6 +33,7 @@ void MagicZhudongLayer::showDrag(int magic, int slot) {
 }
 
 void MagicZhudongLayer::SuccessZhuDongFirst(int magic) {
+    const UserDefault::Transaction oneSave;
     achievements::add(ACHIEVE_ACTIVE_LEARNED, 1, &screen_);
     if (maxMagicLevel(ZHUDONG_SCENE, magic) == 1) {
         achievements::add(ACHIEVE_ACTIVE_MASTERED, 1, &screen_);

@@ -4,6 +4,7 @@
 #include "Classes/comm/CommFunc.h"
 #include "Classes/comm/JavaPart.h"
 #include "Classes/comm/SoundManager.h"
+#include "Classes/comm/UserDefault.h"
 #include "Classes/results/ShopPacks.h"
 #include "Classes/results/ShopWidgets.h"
 
@@ -112,6 +113,7 @@ ShopJinbiLayer::ShopJinbiLayer(bool embedded) {
 }
 
 void ShopJinbiLayer::SuccessDiamond(int diamonds) {
+    const UserDefault::Transaction oneSave;
     achievements::add(ACHIEVE_FIRST_DIAMONDS, 1, this);
     for (const ACHIEVE_ID id :
          {ACHIEVE_DIAMONDS_1000, ACHIEVE_DIAMONDS_5000, ACHIEVE_DIAMONDS_20000}) {

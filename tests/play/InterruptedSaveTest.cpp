@@ -1,5 +1,6 @@
 /// The moments at which a killed game could part the player from what was paid for or earned.
 #include "Classes/battle/BattleIds.h"
+#include "Classes/battle/GameScene.h"
 #include "Classes/comm/Achievements.h"
 #include "Classes/comm/GameManager.h"
 #include "Classes/comm/Keys.h"
@@ -9,6 +10,7 @@
 #include "Classes/world/LevelScence.h"
 #include "Classes/world/LevelSprite.h"
 #include "tests/support/Scenario.h"
+#include "tools/bot/Links.h"
 
 namespace fs = std::filesystem;
 using engine::StoredValue;
@@ -126,6 +128,31 @@ TEST_F(InterruptedSave, AnAreaVisitedForTheFirstTimeIsStoredInOneSave) {
                   [&] { openLoaded(SCENE_LEVEL, {101}); });
     expectOneSave(keys::heroHeadY(102), keys::entryState(102, 1),
                   [&] { openLoaded(SCENE_LEVEL, {102}); });
+}
+
+TEST_F(InterruptedSave, ALinkCountsItsTwoAchievementsInOneSave) {
+    struct Kind {
+        ELE_NAME tiles;
+        ACHIEVE_ID firstLink;
+        ACHIEVE_ID tilesLinked;
+    };
+    constexpr Kind kKinds[] = {{SNAME_ELE_DUN, ACHIEVE_FIRST_SHIELD_LINK, ACHIEVE_SHIELD_TILES},
+                               {SNAME_ELE_JIAN, ACHIEVE_FIRST_SWORD_LINK, ACHIEVE_SWORD_TILES},
+                               {SNAME_ELE_LAN, ACHIEVE_FIRST_MANA_LINK, ACHIEVE_MANA_TILES},
+                               {SNAME_ELE_XUE, ACHIEVE_FIRST_BLOOD_LINK, ACHIEVE_BLOOD_TILES}};
+    openLoaded(SCENE_GAME, {0, 102, 1, 0});
+    for (const Kind& kind : kKinds) {
+        const bot::Link link = bot::longestLink(GameScene::loaded()->view(), kind.tiles);
+        if (!link.empty()) {
+            expectOneSave(keys::achievementProgress(kind.firstLink),
+                          keys::achievementProgress(kind.tilesLinked), [&] {
+                              bot::playLink(director(), link);
+                              step();
+                          });
+            return;
+        }
+    }
+    FAIL() << "the board has no link";
 }
 
 TEST_F(InterruptedSave, AWinThatNeverReachedItsScreenOpensWhatItEarnedAtTheNextStart) {
