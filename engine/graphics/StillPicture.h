@@ -14,7 +14,6 @@ class StillPicture {
 public:
     explicit StillPicture(const Rect& windowPart) : part_(windowPart) {}
 
-    const Rect& windowPart() const { return part_; }
     /// Whether the last frame copied the part instead of drawing what lies in it.
     bool wasCopied() const { return copied_; }
 
