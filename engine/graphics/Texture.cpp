@@ -239,6 +239,19 @@ void Texture::writePixels(int x, int y, int width, std::span<const std::uint8_t>
     send(x, y, width, static_cast<int>(pixels.size() / rowBytes), pixels.data());
 }
 
+void Texture::resize(int width, int height) {
+    finish();
+    gLivingBytes -= bytes();
+    glDeleteTextures(1, &handle_);
+    size_ = Vec2(width, height);
+    gLivingBytes += bytes();
+    handle_ = allocate(size_, format_);
+    markChanged();
+    if (source_) {
+        source_(*this);
+    }
+}
+
 void Texture::remake() {
     if (pending_) {
         sentRows_ = 0;  // What was sent of it went with the old context; it is all still here.

@@ -87,6 +87,9 @@ public:
     /// The same with rows of `width` pixels already in the texture's format, premultiplied. They
     /// are not kept: the texture needs a source to come back in a new context.
     void writePixels(int x, int y, int width, std::span<const std::uint8_t> pixels);
+    /// Gives a texture with a source a new size, and has the source write all of it again.
+    /// What draws it keeps its texels, which count from the upper left.
+    void resize(int width, int height);
 
     /// How many times any texture has been given pixels since the program began.
     static std::uint64_t uploadCount();

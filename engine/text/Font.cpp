@@ -19,10 +19,13 @@ namespace {
 /// It has Latin, Chinese and Japanese glyphs, and lines low enough for stacked labels.
 constexpr std::string_view kDefaultFamily = "WenQuanYi Micro Hei";
 
-constexpr int kAtlasSide = 1024;
+constexpr int kAtlasWidth = 1024;
+/// The titles, labels and numbers of the whole game take about 130 rows.
+constexpr int kFirstAtlasRows = 128;
+constexpr int kMostAtlasRows = kAtlasWidth;
 constexpr PixelFormat kAtlasFormat = PixelFormat::LA88;
 constexpr int kAtlasBytesPerPixel = bytesPerPixel(kAtlasFormat);
-constexpr auto kAtlasBytes = std::size_t{kAtlasSide} * kAtlasSide * kAtlasBytesPerPixel;
+constexpr auto kAtlasRowBytes = std::size_t{kAtlasWidth} * kAtlasBytesPerPixel;
 /// Clear pixels around each glyph, so that filtering never reaches a neighbour.
 constexpr int kGlyphMargin = 1;
 constexpr float kLargestPixelSize = 256;
@@ -62,16 +65,21 @@ std::optional<FontFile> findFont(const std::string& family, bool exactly) {
 
 GlyphAtlas::GlyphAtlas()
     : firstPixels_(std::async(std::launch::async, [] {
-          return std::make_shared<std::vector<std::uint8_t>>(kAtlasBytes);
+          return std::make_shared<std::vector<std::uint8_t>>(kAtlasRowBytes * kFirstAtlasRows);
       })) {}
 
 void GlyphAtlas::begin() {
     sendChanges();  // The old texture is finished for the glyphs that are still drawn from it.
-    pixels_ = firstPixels_.valid() ? firstPixels_.get()
-                                   : std::make_shared<std::vector<std::uint8_t>>(kAtlasBytes);
-    texture_ = make<Texture>(
-        kAtlasSide, kAtlasSide, kAtlasFormat,
-        [pixels = pixels_](Texture& texture) { texture.writePixels(0, 0, kAtlasSide, *pixels); });
+    pixels_ = firstPixels_.valid()
+                  ? firstPixels_.get()
+                  : std::make_shared<std::vector<std::uint8_t>>(kAtlasRowBytes * kFirstAtlasRows);
+    rows_ = kFirstAtlasRows;
+    texture_ =
+        make<Texture>(kAtlasWidth, rows_, kAtlasFormat, [pixels = pixels_](Texture& texture) {
+            // Rows that it is still to grow by come with the next upload.
+            const auto rows = static_cast<std::size_t>(texture.size().y);
+            texture.writePixels(0, 0, kAtlasWidth, std::span(*pixels).first(rows * kAtlasRowBytes));
+        });
     x_ = y_ = rowHeight_ = 0;
     changedTop_ = changedBottom_ = 0;
 }
@@ -79,24 +87,30 @@ void GlyphAtlas::begin() {
 Rect GlyphAtlas::add(const FT_Bitmap& coverage) {
     const auto width = static_cast<int>(coverage.width) + 2 * kGlyphMargin;
     const auto height = static_cast<int>(coverage.rows) + 2 * kGlyphMargin;
-    if (x_ + width > kAtlasSide) {
+    if (x_ + width > kAtlasWidth) {
         x_ = 0;
         y_ += std::exchange(rowHeight_, 0);
     }
-    if (!texture_ || y_ + height > kAtlasSide) {
+    if (!texture_ || y_ + height > kMostAtlasRows) {
         begin();
+    }
+    if (y_ + height > rows_) {
+        while (y_ + height > rows_) {
+            rows_ *= 2;
+        }
+        pixels_->resize(kAtlasRowBytes * rows_);
     }
     // White, premultiplied: the grey level is the coverage, as is the alpha.
     for (int row = 0; row < static_cast<int>(coverage.rows); ++row) {
         const std::uint8_t* in = coverage.buffer + std::ptrdiff_t{row} * coverage.pitch;
         const auto out =
-            pixels_->begin() + ((y_ + kGlyphMargin + row) * kAtlasSide + x_ + kGlyphMargin) *
+            pixels_->begin() + ((y_ + kGlyphMargin + row) * kAtlasWidth + x_ + kGlyphMargin) *
                                    std::ptrdiff_t{kAtlasBytesPerPixel};
         for (unsigned column = 0; column < coverage.width; ++column) {
             out[2 * column] = out[2 * column + 1] = in[column];
         }
     }
-    const int bottom = std::min(y_ + height, kAtlasSide);
+    const int bottom = std::min(y_ + height, rows_);
     changedTop_ = hasChanges() ? std::min(changedTop_, y_) : y_;
     changedBottom_ = std::max(changedBottom_, bottom);
 
@@ -118,10 +132,14 @@ void GlyphAtlas::sendChanges() {
     if (!hasChanges()) {
         return;
     }
-    constexpr std::size_t kRowBytes = std::size_t{kAtlasSide} * kAtlasBytesPerPixel;
-    texture_->writePixels(0, changedTop_, kAtlasSide,
-                          std::span(*pixels_).subspan(changedTop_ * kRowBytes,
-                                                      (changedBottom_ - changedTop_) * kRowBytes));
+    if (texture_->size().y < static_cast<float>(rows_)) {
+        texture_->resize(kAtlasWidth, rows_);  // its source sends every row
+    } else {
+        texture_->writePixels(
+            0, changedTop_, kAtlasWidth,
+            std::span(*pixels_).subspan(changedTop_ * kAtlasRowBytes,
+                                        (changedBottom_ - changedTop_) * kAtlasRowBytes));
+    }
     changedTop_ = changedBottom_ = 0;
 }
 

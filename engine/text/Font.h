@@ -19,7 +19,9 @@ struct FT_LibraryRec_;
 namespace engine {
 
 /// Packs glyphs into one texture, row by row. They are white, so a grey level and an alpha of two
-/// bytes hold each pixel, in graphics memory and in the copy that a new GL context is given.
+/// bytes hold each pixel, in graphics memory and in the copy that a new GL context is given. The
+/// texture begins a few rows high and grows taller as the rows fill, up to a square: a whole game
+/// seldom fills an eighth of one.
 class GlyphAtlas {
 public:
     /// Has the first texture's pixels cleared on a thread of their own.
@@ -27,7 +29,7 @@ public:
 
     /// Copies the coverage in with a clear margin, and returns its texels in `texture()`. A full
     /// texture is left to those who still hold it, and a new one begun. The texture has the new
-    /// pixels only after `upload`.
+    /// pixels, and any new rows, only after `upload`.
     Rect add(const FT_Bitmap_& coverage);
     const Ref<Texture>& texture() const { return texture_; }
     /// Gives the texture the rows that have changed since the last upload, in one call. Before
@@ -43,8 +45,9 @@ private:
     std::future<std::shared_ptr<std::vector<std::uint8_t>>> firstPixels_;
 
     Ref<Texture> texture_;
-    /// What the texture holds, in its format.
+    /// What the texture holds, in its format, and the rows that it is to have.
     std::shared_ptr<std::vector<std::uint8_t>> pixels_;
+    int rows_ = 0;
     int x_ = 0;
     int y_ = 0;
     int rowHeight_ = 0;

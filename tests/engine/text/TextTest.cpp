@@ -94,6 +94,26 @@ TEST_F(Text, SurvivesAFullGlyphAtlas) {
     EXPECT_EQ(shot().pixels, first.pixels);
 }
 
+TEST_F(Text, TheGlyphAtlasGrowsTallerAndKeepsItsGlyphs) {
+    scene->add(make<Label>("剑", "", 40))->setPosition({60, 150});
+    const Screenshot first = shot();
+    const Ref<Texture> atlas = assets().fonts().font("").glyph(U'剑', 40).texture;
+    ASSERT_TRUE(atlas);
+    const Vec2 small = atlas->size();
+    EXPECT_LT(atlas->bytes(), std::size_t{1} << 20U) << "a few rows to begin with";
+
+    // Two rows of large glyphs fill more than the first rows.
+    Label* more = scene->add(make<Label>("一二三四五六七八九十甲乙丙丁", "", 90));
+    more->setPosition({100, 60});
+    shot();
+    EXPECT_EQ(assets().fonts().font("").glyph(U'剑', 40).texture, atlas) << "grown, not begun anew";
+    EXPECT_GT(atlas->size().y, small.y);
+    EXPECT_EQ(atlas->size().x, small.x);
+
+    more->remove();
+    EXPECT_EQ(shot().pixels, first.pixels);
+}
+
 /// How many pixels have each grey level above black.
 std::map<int, int> greyLevels(const Screenshot& shot) {
     std::map<int, int> levels;
