@@ -11,6 +11,7 @@
 #include "Classes/comm/CommFunc.h"
 #include "Classes/comm/LodingLayer.h"
 #include "Classes/comm/Widgets.h"
+#include "Classes/world/MainScene.h"
 #include "engine/Assets.h"
 
 namespace screens {
@@ -28,6 +29,14 @@ constexpr Picture localised(std::string_view base, bool isLarge = false) {
     return {.file = base, .large = isLarge, .localised = true};
 }
 
+/// The title's play button opens either the first fight or the world map.
+bool titleLeadsTo(SCENE_ID next) {
+    if (next != SCENE_GAME && next != SCENE_MAP) {
+        return true;
+    }
+    return (next == SCENE_GAME) == MainScene::playBeginsAFight();
+}
+
 /// By SCENE_ID. Most screens share the bars, buttons, dialogs and guides of some sheets, and every
 /// screen that reports an achievement shows its banner from "success_scene_img.plist" and its
 /// two siblings.
@@ -38,7 +47,8 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
                 "success_scene_img.plist", "success_scene_img1.plist",
                 "success_scene_img_enja.plist", "btn_list.plist", "nomenoy_layer_list.plist"},
      .pictures = {localised("main_bg", true)},
-     .next = {SCENE_MAP, SCENE_HELP, SCENE_SUCCESS, SCENE_GAME}},
+     .next = {SCENE_MAP, SCENE_HELP, SCENE_SUCCESS, SCENE_GAME},
+     .leadsTo = titleLeadsTo},
     // The world map, with its guide and the bottom bar.
     {.sheets = {"btn_map_back.plist", "help_list.plist", "map_level_star_list.plist",
                 "map_scene_list.plist", "success_scene_img.plist", "success_scene_img1.plist",
@@ -128,12 +138,16 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
 }};
 
 /// The screens whose sheets and pictures are kept while `id` is up: itself and, unless it keeps
-/// none, those that it may lead to. A screen that leads to a fight has the fight's board, bars and
-/// fighters' sheets decoded ahead; the fight loads what depends on its area behind its overlay.
+/// none, those that it may lead to from the save as it stands. A screen that leads to a fight has
+/// the fight's board, bars and fighters' sheets decoded ahead; the fight loads what depends on its
+/// area behind its overlay.
 std::vector<SCENE_ID> keptScreens(SCENE_ID id) {
+    const Files& files = filesOf(id);
     std::vector<SCENE_ID> kept{id};
-    if (filesOf(id).keepsNext) {
-        kept.insert(kept.end(), filesOf(id).next.begin(), filesOf(id).next.end());
+    if (files.keepsNext) {
+        std::ranges::copy_if(files.next, std::back_inserter(kept), [&files](SCENE_ID next) {
+            return !files.leadsTo || files.leadsTo(next);
+        });
     }
     return kept;
 }

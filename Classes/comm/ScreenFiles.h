@@ -28,6 +28,8 @@ struct Files {
     std::initializer_list<Picture> pictures;
     /// Every screen that it may switch to.
     std::initializer_list<SCENE_ID> next;
+    /// Whether it may switch to one of them with the save as it stands; null when to any.
+    bool (*leadsTo)(SCENE_ID next) = nullptr;
     /// Whether the screens that it may lead to keep their sheets while it is up. The fight keeps
     /// none of its result screens' until it is decided.
     bool keepsNext = true;

@@ -204,12 +204,17 @@ void MainScene::doMenu(MenuItem& item) {
     }
 }
 
+bool MainScene::playBeginsAFight() {
+    return isFlagSet(keys::kFirstWinPending) || isFlagSet(keys::kIsFirst);
+}
+
 void MainScene::play() {
     removeChild(TAG_MAIN_LIZI);
+    const bool fights = playBeginsAFight();
     if (isFlagSet(keys::kFirstWinPending)) {
         UserDefault::saveBoolCf(keys::kIsFirst, true);
     }
-    if (isFlagSet(keys::kIsFirst)) {
+    if (fights) {
         switcher().runSceneWithID(SCENE_GAME, false, kFirstArea, 1, DIFF_EASY);
     } else {
         switcher().runSceneWithID(SCENE_MAP, kFirstArea);

@@ -29,6 +29,9 @@ public:
     static engine::Ref<engine::Scene> scene();
     /// Starts decoding what the screen shows first, so that it comes up sooner.
     static void prefetch();
+    /// Whether the play button begins the first fight rather than opening the world map: until
+    /// that fight has been won.
+    static bool playBeginsAFight();
 
     /// Shows the starter gift's item, over that of the achievements, until the gift is taken.
     void offerGift();

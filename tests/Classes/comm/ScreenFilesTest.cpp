@@ -94,6 +94,18 @@ TEST_F(ScreenMemory, EachScreenHoldsTheSheetsOfWhatItShowsAndOfTheScreensItLeads
     }
 }
 
+TEST_F(ScreenMemory, TheTitleHasTheFirstFightDecodedAheadOnlyUntilItIsWon) {
+    for (const bool first : {false, true}) {
+        SCOPED_TRACE(first ? "a new player" : "a seasoned one");
+        store().setBool(keys::kFirstWinPending, first);
+        store().setBool(keys::kIsFirst, first);
+        open(SCENE_MAIN, {});
+        stepSeconds(2);
+        EXPECT_EQ(engine::assets().isPrefetched("game_scene_list.plist"), first);
+        EXPECT_EQ(engine::assets().isPrefetched("map_scene_list.plist"), !first);
+    }
+}
+
 TEST_F(ScreenMemory, EveryWayFromAScreenFindsWhatTheNextOneShows) {
     // Each screen with the arguments that lead to it; the fixture fails on any missing frame.
     const auto argumentsOf = [](SCENE_ID id) {
