@@ -19,6 +19,11 @@ using namespace engine;
 namespace {
 
 constexpr const char* kPicture = "welcome1_5.png";
+/// The start picture keeps its full colour. What follows it has the 16-bit format that the title's
+/// background leaves for good: the title's sheets, asked for before that, would otherwise look
+/// finer at its first showing than whenever they are loaded again.
+constexpr PixelFormat kPictureFormat = PixelFormat::RGBA8888;
+constexpr PixelFormat kFormatAfter = PixelFormat::RGBA4444;
 
 constexpr int kStartingCoins = 200;
 constexpr int kStartingStock = 3;
@@ -111,7 +116,9 @@ Ref<Scene> WCScene::scene() {
 }
 
 void WCScene::prefetch() {
+    assets().setPixelFormat(kPictureFormat);
     assets().prefetchTexture(kPicture);
+    assets().setPixelFormat(kFormatAfter);
     MainScene::prefetch();
     // Any screen may announce an achievement, and the achievements' screen lists them all.
     achievements::prefetchRows();
@@ -120,7 +127,9 @@ void WCScene::prefetch() {
 }
 
 WCScene::WCScene() {
+    assets().setPixelFormat(kPictureFormat);
     Sprite* picture = add(make<Sprite>(assets().picture(kPicture)));
+    assets().setPixelFormat(kFormatAfter);
     picture->setPosition(windowCentre());
     if (picture->width() > 0 && picture->height() > 0) {
         picture->setScale(windowSize() / picture->size());
