@@ -1,9 +1,5 @@
 #include "engine/files/Loader.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -38,19 +34,6 @@ void Task::reportFaults() {
 }
 
 }  // namespace detail
-
-namespace {
-
-/// What a worker frees goes back to its thread's own arena, and a parse frees much: the tree of
-/// an SCML file takes thirteen times the file. Nothing else allocates there, so the arenas held
-/// some 6 MB more at the peak of a run through the game. Handing it back took a worker 0.1 ms.
-void giveBackFreedMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
-
-}  // namespace
 
 int Loader::defaultWorkers() {
     constexpr int kMostWorkers = 3;
@@ -101,7 +84,6 @@ void Loader::work() {
             queue_.pop_front();
         }
         task->tryRun();
-        giveBackFreedMemory();
     }
 }
 
