@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view kDefaultFamily = "WenQuanYi Micro Hei";
 
 constexpr int kAtlasWidth = 1024;
-/// The titles, labels and numbers of the whole game take about 130 rows.
+/// A run through the game's screens and four of its fights takes about 130 rows.
 constexpr int kFirstAtlasRows = 128;
 constexpr int kMostAtlasRows = kAtlasWidth;
 constexpr PixelFormat kAtlasFormat = PixelFormat::LA88;

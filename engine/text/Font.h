@@ -20,8 +20,8 @@ namespace engine {
 
 /// Packs glyphs into one texture, row by row. They are white, so a grey level and an alpha of two
 /// bytes hold each pixel, in graphics memory and in the copy that a new GL context is given. The
-/// texture begins a few rows high and grows taller as the rows fill, up to a square: a whole game
-/// seldom fills an eighth of one.
+/// texture begins a few rows high and grows taller as the rows fill, up to a square: a run through
+/// the game's screens and four of its fights fills about an eighth of one.
 class GlyphAtlas {
 public:
     /// Has the first texture's pixels cleared on a thread of their own.
