@@ -258,6 +258,25 @@ void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {
     describeAttribute(kPosition, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     describeAttribute(kTexel, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, texel));
     describeAttribute(kColour, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, colour));
+    letDeletedTexturesGo();
+}
+
+void Renderer::letDeletedTexturesGo() {
+    // The software rasteriser keeps the memory of a deleted texture that it last drew into a
+    // target until it next draws a texture into one: 8 MB at a switch of screens, here.
+    if (Texture::deletionCount() == deletionsSeen_) {
+        return;
+    }
+    if (!releasingTarget_) {
+        releasingTarget_ = make<RenderTarget>(1, 1);
+    }
+    const Rect pixel = Rect::at({0, 0}, {1, 1});
+    beginTarget(*releasingTarget_);
+    drawTexels(white_, pixel, pixel, Transform{1}, {});
+    endTarget();
+    drawCalls_ = 0;  // not one of the frame's
+    // Counted after the target, whose texture is made anew in a new context.
+    deletionsSeen_ = Texture::deletionCount();
 }
 
 int Renderer::endFrame() {

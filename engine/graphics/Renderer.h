@@ -157,6 +157,8 @@ private:
                         std::vector<Vertex>& pieces);
     void applyClip() const;
     void applyHoles() const;
+    /// Has the driver free what the textures deleted since the last frame held.
+    void letDeletedTexturesGo();
 
     unsigned program_ = 0;
     unsigned vertexBuffer_ = 0;
@@ -182,6 +184,8 @@ private:
     int drawCalls_ = 0;
     std::uint64_t uploadsBeforeDrawing_ = 0;
     int uploadsBetweenDraws_ = 0;
+    Ref<RenderTarget> releasingTarget_;
+    std::uint64_t deletionsSeen_ = 0;
 };
 
 }  // namespace engine

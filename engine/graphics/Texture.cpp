@@ -93,6 +93,7 @@ std::pair<GLenum, GLenum> layoutOf(PixelFormat format) {
 
 /// The bytes of every texture that lives. Textures are made and freed on the GL thread only.
 std::size_t gLivingBytes = 0;
+std::uint64_t gDeletions = 0;
 
 /// A texture of these pixels, or of undefined ones without.
 GLuint allocate(Vec2 size, PixelFormat format, const void* pixels = nullptr) {
@@ -212,6 +213,7 @@ std::size_t Texture::unsentBytes() const {
 Texture::~Texture() {
     gLivingBytes -= bytes();
     glDeleteTextures(1, &handle_);
+    ++gDeletions;
 }
 
 std::size_t Texture::bytes() const {
@@ -221,6 +223,10 @@ std::size_t Texture::bytes() const {
 
 std::size_t Texture::livingBytes() {
     return gLivingBytes;
+}
+
+std::uint64_t Texture::deletionCount() {
+    return gDeletions;
 }
 
 void Texture::write(int x, int y, const Image& image) {

@@ -109,6 +109,8 @@ public:
     std::size_t bytes() const;
     /// The same for all living textures.
     static std::size_t livingBytes();
+    /// How many textures have been deleted since the program began.
+    static std::uint64_t deletionCount();
 
 private:
     friend class Renderer;
