@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -82,9 +86,28 @@ void Loader::work() {
             }
             task = std::move(queue_.front());
             queue_.pop_front();
+            ++running_;
         }
         task->tryRun();
+        task.reset();
+        bool idle = false;
+        {
+            const std::scoped_lock lock(mutex_);
+            idle = --running_ == 0 && queue_.empty() && !stopping_;
+        }
+        if (idle) {
+            returnFreedMemory();
+        }
     }
+}
+
+void Loader::returnFreedMemory() {
+    // Each worker's allocations come from an arena of its own, which keeps what a parse freed
+    // for that worker alone: 7 MB over three workers in a fight's loading, here. Handing it back
+    // after every task held each arena's lock so often that the game thread's frames waited.
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace engine

@@ -136,11 +136,16 @@ public:
 private:
     void submit(std::shared_ptr<detail::Task> task);
     void work();
+    /// Gives the system back what the workers' tasks freed; called when the loader runs out of
+    /// work.
+    static void returnFreedMemory();
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::shared_ptr<detail::Task>> queue_;
     bool stopping_ = false;
+    /// Tasks that workers are running.
+    int running_ = 0;
     std::vector<std::thread> threads_;
 };
 

@@ -1,5 +1,10 @@
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <memory>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/files/Loader.h"
@@ -279,6 +284,46 @@ std::vector<std::string> Game::play() {
         note(takeFaults());
     }
     return seen;
+}
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    statm >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+TEST(LoaderMemory, WhatTheWorkersFreedGoesBackOnceTheyHaveNothingToDo) {
+    using Pieces = std::vector<std::unique_ptr<char[]>>;
+    constexpr int kPieces = 1 << 16;
+    constexpr int kKeptEvery = 64;
+    constexpr double kMostKept = 16;
+    Loader loader(1);
+    const double before = residentMegabytes();
+    // 64 MiB in small pieces, of which one in 64 stays: the freed ones lie between those, where
+    // the worker's arena would keep them.
+    Job<Pieces> job = loader.run<Pieces>([] {
+        Pieces all(kPieces);
+        Pieces some;
+        for (auto& piece : all) {
+            piece = std::make_unique<char[]>(1024);
+        }
+        for (int i = 0; i < kPieces; i += kKeptEvery) {
+            some.push_back(std::move(all[i]));
+        }
+        return some;
+    });
+    // Taken before a worker has begun it, it would run here.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto waitFor = [&deadline](const auto& isTrue) {
+        while (!isTrue() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+    waitFor([&job] { return job.isDone(); });
+    waitFor([&before] { return residentMegabytes() < before + kMostKept; });
+    EXPECT_LT(residentMegabytes(), before + kMostKept);
+    EXPECT_EQ(std::ssize(job.take()), kPieces / kKeptEvery);
 }
 
 TEST(PrefetchWorkers, NoneAndSeveralGiveTheSameGame) {
