@@ -39,6 +39,11 @@ double residentMegabytes() {
     return statusMegabytes("VmRSS:");
 }
 
+double trimmedResidentMegabytes() {
+    malloc_trim(0);
+    return residentMegabytes();
+}
+
 double peakMegabytes() {
     return statusMegabytes("VmHWM:");
 }

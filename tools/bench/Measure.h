@@ -24,6 +24,9 @@ double percentile(std::vector<double> samples, double share);
 double mean(const std::vector<double>& samples);
 
 double residentMegabytes();
+/// Resident memory once the allocator has given back all that it can, which the loader's workers
+/// do by themselves only when they run out of work.
+double trimmedResidentMegabytes();
 double peakMegabytes();
 /// What the program holds from the allocator, which unlike resident memory does not count what
 /// the allocator keeps after the program has freed it.

@@ -101,6 +101,13 @@ public:
         }
     }
 
+    /// Resident memory after a drawn frame, which has the driver free the textures deleted since
+    /// the last one, and once the allocator has given back what it can.
+    double settledResidentMegabytes() {
+        game_.draw();
+        return trimmedResidentMegabytes();
+    }
+
     /// Replaces the GL context, and returns the time to the first frame drawn on the new one.
     double recreateContext() {
         const Stopwatch watch;
@@ -256,20 +263,25 @@ RecreationFigures measureRecreation() {
 }
 
 double measureMemoryGrowth() {
-    constexpr int kFirstReading = 20;
-    constexpr int kLastReading = 200;
-    // The first two areas hold the tutorials. The 20th and the 200th fight share an area.
+    // The first two areas hold the tutorials; the others take turns. Each reading is a mean over
+    // one turn of them, from the 21st fight on, when the caches have filled, and to the 200th.
     constexpr int kTutorialAreas = 2;
+    constexpr int kTurn = kAreaCount - kTutorialAreas;
+    constexpr int kFirstEarly = 21;
+    constexpr int kLastFight = 200;
     TimedGame game(kSecond);
-    double early = 0;
-    for (int number = 1; number <= kLastReading; ++number) {
-        const int area = areaTag(kTutorialAreas + number % (kAreaCount - kTutorialAreas));
+    std::vector<double> early;
+    std::vector<double> late;
+    for (int number = 1; number <= kLastFight; ++number) {
+        const int area = areaTag(kTutorialAreas + number % kTurn);
         game.visit(SCENE_LEVEL, area);
         game.fight(number, area, DIFF_EASY);
-        if (number == kFirstReading) {
-            early = residentMegabytes();
+        if (number >= kFirstEarly && number < kFirstEarly + kTurn) {
+            early.push_back(game.settledResidentMegabytes());
+        } else if (number > kLastFight - kTurn) {
+            late.push_back(game.settledResidentMegabytes());
         }
     }
     requireNoFaults();
-    return (residentMegabytes() / early - 1) * 100;
+    return (mean(late) / mean(early) - 1) * 100;
 }

@@ -73,7 +73,7 @@ int runBenchmark() {
     std::fflush(stdout);
 
     const double growth = inFreshProcess(measureMemoryGrowth);
-    table.row("memory growth, 20th fight to 200th", fmt::format("{:.1f} %", growth), "", "2 %",
+    table.row("memory growth, fights 21-38 to 183-200", fmt::format("{:.1f} %", growth), "", "2 %",
               growth <= 2);
     return table.missed();
 }
