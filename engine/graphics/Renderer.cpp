@@ -262,8 +262,9 @@ void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {
 }
 
 void Renderer::letDeletedTexturesGo() {
-    // The software rasteriser keeps the memory of a deleted texture that it last drew into a
-    // target until it next draws a texture into one: 8 MB at a switch of screens, here.
+    // The software rasteriser was seen to keep the memory of a deleted texture that it last drew
+    // into a target until it drew a texture into one again: 8 MB at a switch of screens, here.
+    // When it lets go depends on its threads, so the bench's peak memory is what shows it.
     if (Texture::deletionCount() == deletionsSeen_) {
         return;
     }

@@ -64,6 +64,13 @@ private:
     std::mt19937 noise_{1};
 };
 
+/// A sanitizer's allocator holds freed memory back, so the heap's figures say nothing under one.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitizedHeap = true;
+#else
+constexpr bool kSanitizedHeap = false;
+#endif
+
 /// The letter of the nearest colour: R, G, B, W, or '.' for black.
 char letterOf(Pixel pixel);
 

@@ -294,6 +294,9 @@ double residentMegabytes() {
 }
 
 TEST(LoaderMemory, WhatTheWorkersFreedGoesBackOnceTheyHaveNothingToDo) {
+    if (kSanitizedHeap) {
+        GTEST_SKIP() << "a sanitizer's allocator keeps what is freed";
+    }
     using Pieces = std::vector<std::unique_ptr<char[]>>;
     constexpr int kPieces = 1 << 16;
     constexpr int kKeptEvery = 64;

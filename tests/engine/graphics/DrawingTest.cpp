@@ -1,6 +1,3 @@
-#include <malloc.h>
-
-#include "engine/scene/Backdrop.h"
 #include "engine/scene/CutoutNode.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -66,28 +63,6 @@ TEST_F(Drawing, ALargePictureIsStillFilteredBetweenPixels) {
     expectNear({0, 0, 255});
     sprite->setX(5.5F);
     expectNear({128, 0, 128});
-}
-
-/// The software rasteriser that draws here keeps the texels in the process's heap.
-TEST_F(Drawing, APictureDrawnIntoABackdropIsFreedByTheFrameAfterItGoes) {
-    const auto heapInUse = [] {
-        const struct mallinfo2 heap = mallinfo2();
-        return heap.uordblks + heap.hblkhd;
-    };
-    writeFile("large.png", png({"RB", "BR"}, 1024));  // 16 MiB of texels
-    Backdrop* backdrop = scene->add(make<Backdrop>());
-    backdrop->add(make<Sprite>(assets().picture("large.png")));
-    Node* copy = scene->add(backdrop->part({0, 0, kSide, kSide}));
-    shot();
-    const std::size_t shown = heapInUse();
-
-    copy->remove();
-    backdrop->remove();
-    step();
-    assets().purge();
-    scene->add(picture({"W"}));
-    shot();
-    EXPECT_LT(heapInUse() + (std::size_t{15} << 20U), shown);
 }
 
 TEST_F(Drawing, SixteenBitFormatsLoseWhatTheyMust) {
