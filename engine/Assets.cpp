@@ -203,14 +203,15 @@ const PropertyList& Assets::propertyList(std::string_view file) {
     if (const auto cached = propertyLists_.find(file); cached != propertyLists_.end()) {
         return cached->second;
     }
-    PropertyList& list = propertyLists_[std::string(file)];
+    return propertyLists_[std::string(file)] = uncachedList(file);
+}
+
+PropertyList Assets::uncachedList(std::string_view file) {
     if (const auto prefetched = prefetchedLists_.find(file); prefetched != prefetchedLists_.end()) {
-        list = prefetchedLists_.extract(prefetched).mapped().take();
-    } else {
-        countReadOnTheSpot(file);
-        list = readPropertyList(file);
+        return prefetchedLists_.extract(prefetched).mapped().take();
     }
-    return list;
+    countReadOnTheSpot(file);
+    return readPropertyList(file);
 }
 
 Ref<Texture> Assets::texture(std::string_view file, bool premultiplied) {
@@ -288,10 +289,13 @@ void Assets::loadSheet(std::string_view file, std::string_view textureFile) {
     if (sheets_.contains(file)) {
         return;
     }
+    // A sheet's list is not kept once its frames are: they are all that is read of it.
+    const auto cached = propertyLists_.find(file);
+    const bool listLoaded = cached != propertyLists_.end();
     std::optional<Prefetch> prefetch = takePrefetch(file, false, textureFile);
     if (!prefetch) {
         sheets_[std::string(file)];
-        const PropertyList& sheet = propertyList(file);
+        const PropertyList sheet = listLoaded ? cached->second : uncachedList(file);
         if (!sheet.isNull()) {
             addFrames(file, sheet,
                       texture(texturePathOf(file, sheet, textureFile), isPremultiplied(sheet)));
@@ -299,13 +303,9 @@ void Assets::loadSheet(std::string_view file, std::string_view textureFile) {
         return;
     }
     // What the worker found counts only for what is not loaded already.
-    const bool listLoaded = propertyLists_.contains(file);
     Decoded decoded = listLoaded ? std::move(prefetch->job.wait()) : prefetch->job.take();
     sheets_[std::string(file)];
-    if (!listLoaded) {
-        propertyLists_[std::string(file)] = std::move(decoded.sheet);
-    }
-    const PropertyList& sheet = propertyLists_.find(file)->second;
+    const PropertyList& sheet = listLoaded ? cached->second : decoded.sheet;
     if (sheet.isNull()) {
         return;
     }

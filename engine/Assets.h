@@ -121,6 +121,8 @@ private:
         bool keptUntilForgotten = false;
     };
 
+    /// A property list from its prefetch or its file.
+    PropertyList uncachedList(std::string_view file);
     /// True when `file` is on its way already, which then outlives the next purge as if new.
     bool askedAgain(std::string_view file);
     static Frame wholePicture(std::string_view name, const Ref<Texture>& texture);
