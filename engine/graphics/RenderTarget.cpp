@@ -7,7 +7,10 @@
 namespace engine {
 
 RenderTarget::RenderTarget(int width, int height)
-    : texture_(make<Texture>(width, height, PixelFormat::RGBA8888)) {}
+    : RenderTarget(width, height, PixelFormat::RGBA8888) {}
+
+RenderTarget::RenderTarget(int width, int height, PixelFormat format)
+    : texture_(make<Texture>(width, height, format)) {}
 
 RenderTarget::~RenderTarget() {
     glDeleteFramebuffers(1, &framebuffer_);
@@ -25,6 +28,16 @@ void RenderTarget::bind() {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                                texture_->handle(), 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+            return;
+        }
+        // Only full colour and alpha is one that every GL must draw into.
+        if (texture_->format() != PixelFormat::RGBA8888) {
+            texture_ = make<Texture>(static_cast<int>(size().x), static_cast<int>(size().y),
+                                     PixelFormat::RGBA8888);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                   texture_->handle(), 0);
+        }
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             fault("the GL context cannot draw into a picture of {} x {}", size().x, size().y);
         }

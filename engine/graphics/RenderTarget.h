@@ -7,11 +7,15 @@
 
 namespace engine {
 
-/// A texture of full colour and alpha with a framebuffer around it. Its pixels are lost with the
-/// GL context: whoever draws it asks `isDrawn` before each use, and draws it again when it is not.
+/// A texture with a framebuffer around it. Its pixels are lost with the GL context: whoever draws
+/// it asks `isDrawn` before each use, and draws it again when it is not.
 class RenderTarget : public Object, private GpuResource {
 public:
+    /// Of full colour and alpha.
     RenderTarget(int width, int height);
+    /// In `format`. A GL that cannot draw into a texture of that format gets one of full colour
+    /// and alpha instead.
+    RenderTarget(int width, int height, PixelFormat format);
     ~RenderTarget() override;
 
     const Ref<Texture>& texture() const { return texture_; }

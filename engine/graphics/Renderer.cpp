@@ -441,8 +441,9 @@ void Renderer::noteStillQuad(const Ref<Texture>& texture, const Rect& box, const
 void Renderer::drawStill(const OpenStill& open, const Rect& pixels) {
     StillPicture& still = *open.still;
     if (!still.picture_ || still.picture_->size() != pixels.size()) {
-        still.picture_ =
-            make<RenderTarget>(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+        // What it holds is opaque, as a backdrop's picture is.
+        still.picture_ = make<RenderTarget>(static_cast<int>(pixels.width),
+                                            static_cast<int>(pixels.height), PixelFormat::RGB565);
     }
     RenderTarget& picture = *still.picture_;
     GLint framebuffer = 0;

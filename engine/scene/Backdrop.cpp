@@ -35,7 +35,8 @@ void Backdrop::makePicture() {
 
 void Backdrop::makePicture(Vec2 pixels) {
     if (!picture_ || picture_->size() != pixels) {
-        picture_ = make<RenderTarget>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+        picture_ = make<RenderTarget>(static_cast<int>(pixels.x), static_cast<int>(pixels.y),
+                                      PixelFormat::RGB565);
     }
 }
 

@@ -14,10 +14,11 @@
 namespace engine {
 
 /// Draws its children into a picture of the window's pixels, never straight to the window; its
-/// parts copy that picture where it belongs, opaque and unfiltered. The picture is drawn again when
-/// a child moves, turns, grows, shows, hides or changes its opacity or colour, when the window's
-/// size changes, and on a new GL context. The picture has no stencil: its children may clip, but
-/// hold no holes.
+/// parts copy that picture where it belongs, opaque and unfiltered. Being opaque, the picture is in
+/// 16-bit colour, at half the memory of full colour and alpha: a channel may be off by a step of
+/// its five or six bits from the straight drawing. The picture is drawn again when a child moves,
+/// turns, grows, shows, hides or changes its opacity or colour, when the window's size changes, and
+/// on a new GL context. The picture has no stencil: its children may clip, but hold no holes.
 class Backdrop : public Node {
 public:
     /// A node that copies a rectangle of the picture, in the window's design points, to the same

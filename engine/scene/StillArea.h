@@ -16,7 +16,7 @@ namespace engine {
 /// Everything drawn between its opening and its closing that falls inside its part of the window
 /// is compared with the frame before, and the part is copied from a picture of it while that stays
 /// the same; what falls outside the part is drawn as ever. The first thing drawn in the part must
-/// cover all of it, upright and opaque.
+/// cover all of it, upright and opaque. The picture is in 16-bit colour, as a backdrop's is.
 class StillArea : public Object {
 public:
     /// In the window's design points, on whole pixels.

@@ -2,7 +2,9 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 
@@ -107,6 +109,18 @@ void EngineTest::expectDamageReported(const std::string& bytes,
         show(version);
     }
     forgetFaults();
+}
+
+int largestDifference(const Screenshot& a, const Screenshot& b) {
+    EXPECT_EQ(a.pixels.size(), b.pixels.size());
+    int largest = 0;
+    for (std::size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); ++i) {
+        const Pixel& x = a.pixels[i];
+        const Pixel& y = b.pixels[i];
+        largest =
+            std::max({largest, std::abs(x.r - y.r), std::abs(x.g - y.g), std::abs(x.b - y.b)});
+    }
+    return largest;
 }
 
 char letterOf(Pixel pixel) {

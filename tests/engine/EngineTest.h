@@ -71,6 +71,12 @@ constexpr bool kSanitizedHeap = true;
 constexpr bool kSanitizedHeap = false;
 #endif
 
+/// The largest difference of a colour channel between two shots of one size.
+int largestDifference(const Screenshot& a, const Screenshot& b);
+/// What a picture in 16-bit colour may be off by from the straight drawing: a step of five bits,
+/// as each blend into it rounds to half a step.
+constexpr int kSixteenBitRounding = 8;
+
 /// The letter of the nearest colour: R, G, B, W, or '.' for black.
 char letterOf(Pixel pixel);
 

@@ -1,5 +1,6 @@
 /// A backdrop and a darkening save work only if nobody can tell: each is compared with the plain
-/// drawing that it stands for, pixel by pixel.
+/// drawing that it stands for, pixel by pixel and within the rounding of the backdrop's 16-bit
+/// colour.
 
 #include <algorithm>
 
@@ -13,11 +14,6 @@ using namespace engine;
 namespace {
 
 constexpr float kGroundTop = 102;
-
-/// The first pixel at which two shots differ, or the end.
-std::ptrdiff_t firstDifference(const Screenshot& a, const Screenshot& b) {
-    return std::ranges::mismatch(a.pixels, b.pixels).in1 - a.pixels.begin();
-}
 
 class Backdrops : public EngineTest {
 protected:
@@ -60,14 +56,14 @@ TEST_F(Backdrops, LookLikeTheirNodesDrawnStraightAndComeBackOnANewContext) {
     const Screenshot straight = drawnStraight();
     const Screenshot moved = drawnStraight({-6, 4});
     Node* hills = addBackdrop();
-    EXPECT_EQ(firstDifference(shot(), straight), std::ssize(straight.pixels));
+    EXPECT_LE(largestDifference(shot(), straight), kSixteenBitRounding);
 
     hills->setPosition(hills->position() + Vec2{-6, 4});
-    EXPECT_EQ(firstDifference(shot(), moved), std::ssize(moved.pixels)) << "drawn again";
+    EXPECT_LE(largestDifference(shot(), moved), kSixteenBitRounding) << "drawn again";
 
     context.recreate();
     director.recreateGraphics();
-    EXPECT_EQ(firstDifference(shot(), moved), std::ssize(moved.pixels)) << "on a new context";
+    EXPECT_LE(largestDifference(shot(), moved), kSixteenBitRounding) << "on a new context";
 
     backdrop_->setVisible(false);
     const Screenshot hidden = shot();

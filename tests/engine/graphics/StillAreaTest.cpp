@@ -1,5 +1,6 @@
 /// A still area saves work only if nobody can tell: each frame is compared with the plain drawing
-/// of the same nodes, pixel by pixel, while the area is drawn, copied, and drawn again.
+/// of the same nodes, pixel by pixel and within the rounding of its picture's 16-bit colour, while
+/// the area is drawn, copied, and drawn again.
 
 #include <functional>
 #include <utility>
@@ -59,25 +60,25 @@ TEST_F(StillAreas, LookLikeTheirNodesDrawnStraightWhetherDrawnOrCopied) {
 
     // Drawn while it may change, then copied, while the figure in front moves over it.
     for (int frame = 0; frame < 4; ++frame) {
-        EXPECT_EQ(shot().pixels, still.pixels) << "frame " << frame;
+        EXPECT_LE(largestDifference(shot(), still), kSixteenBitRounding) << "frame " << frame;
         EXPECT_EQ(area_->wasCopied(), frame >= 2) << "frame " << frame;
     }
     figure_->setPosition({100, 60});
-    EXPECT_EQ(shot().pixels, figureMoved.pixels);
+    EXPECT_LE(largestDifference(shot(), figureMoved), kSixteenBitRounding);
     EXPECT_TRUE(area_->wasCopied()) << "the figure is drawn after the area";
 
     piece_->setPosition(piece_->position() + Vec2{-7, 3});
-    EXPECT_EQ(shot().pixels, pieceMoved.pixels);
+    EXPECT_LE(largestDifference(shot(), pieceMoved), kSixteenBitRounding);
     EXPECT_FALSE(area_->wasCopied());
     shot();
-    EXPECT_EQ(shot().pixels, pieceMoved.pixels);
+    EXPECT_LE(largestDifference(shot(), pieceMoved), kSixteenBitRounding);
     EXPECT_TRUE(area_->wasCopied()) << "its picture is drawn again";
 
     context.recreate();
     director.recreateGraphics();
     shot();
     shot();
-    EXPECT_EQ(shot().pixels, pieceMoved.pixels) << "on a new context";
+    EXPECT_LE(largestDifference(shot(), pieceMoved), kSixteenBitRounding) << "on a new context";
     EXPECT_TRUE(area_->wasCopied());
 }
 
