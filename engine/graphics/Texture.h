@@ -37,6 +37,8 @@ struct PageAllocator {
     PageAllocator() = default;
     static std::uint8_t* allocate(std::size_t size);
     static void deallocate(std::uint8_t* pages, std::size_t size);
+    /// New pages read as zeros already, and take memory only once they are written.
+    static void construct(std::uint8_t* /*byte*/) {}
     bool operator==(const PageAllocator&) const = default;
 };
 

@@ -1,3 +1,4 @@
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -327,6 +328,26 @@ TEST(LoaderMemory, WhatTheWorkersFreedGoesBackOnceTheyHaveNothingToDo) {
     waitFor([&before] { return residentMegabytes() < before + kMostKept; });
     EXPECT_LT(residentMegabytes(), before + kMostKept);
     EXPECT_EQ(std::ssize(job.take()), kPieces / kKeptEvery);
+}
+
+TEST(LoaderMemory, APictureBeingDecodedTakesMemoryOnlyForTheRowsWrittenSoFar) {
+    constexpr int kSide = 256;
+    constexpr int kRows = 16;
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    Texels texels(kSide, kSide, PixelFormat::RGBA8888);
+    const auto residentPages = [&] {
+        std::vector<unsigned char> pages((texels.bytes.size() + page - 1) / page);
+        EXPECT_EQ(mincore(texels.bytes.data(), texels.bytes.size(), pages.data()), 0);
+        return std::ranges::count_if(pages, [](unsigned char flags) { return (flags & 1U) != 0; });
+    };
+    EXPECT_EQ(residentPages(), 0);
+    Image strip(kSide, kRows);
+    std::ranges::fill(strip.bytes, UINT8_MAX);
+    texels.write(0, strip);
+    EXPECT_EQ(residentPages(), std::size_t{Image::kChannels} * kSide * kRows / page);
+    texels.write(kRows, Image(kSide, kRows));
+    EXPECT_EQ(residentPages(), std::size_t{Image::kChannels} * kSide * kRows / page)
+        << "clear rows are left as they are";
 }
 
 TEST(PrefetchWorkers, NoneAndSeveralGiveTheSameGame) {
