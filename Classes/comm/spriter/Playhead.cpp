@@ -25,8 +25,8 @@ float turn(float from, float to, bool counterClockwise, float factor) {
 }
 
 Object blend(const Key& from, const Key& to, float factor) {
-    Object pose = from.objects[0];
-    const Object& target = to.objects[0];
+    Object pose = *from.pose;
+    const Object& target = *to.pose;
     for (const auto value : {&Object::x, &Object::y, &Object::scale_x, &Object::scale_y,
                              &Object::alpha, &Object::pivot_x, &Object::pivot_y}) {
         pose.*value += (target.*value - pose.*value) * factor;
@@ -64,7 +64,7 @@ float clamped(float progress) {
 
 }  // namespace
 
-float shaped(const Key& key, float progress) {
+float shaped(const Timing& key, float progress) {
     const auto& c = key.controls;
     switch (key.curve) {
         case Curve::Instant: return 0;
@@ -131,7 +131,7 @@ float Playhead::timeOfNextKey(std::size_t next) const {
 }
 
 float Playhead::timelineTime() const {
-    const Key& key = animation_->mainline.keys[key_];
+    const MainlineKey& key = animation_->mainline.keys[key_];
     const auto next = nextKey();
     const float span = next ? timeOfNextKey(*next) - key.time : 0;
     if (key.curve == Curve::Linear || span <= 0) {
@@ -150,8 +150,8 @@ std::optional<Object> Playhead::tween(const ObjectRef& ref, float time) const {
     const bool last = ref.key + 1 >= std::ssize(keys);
     const Key* to = last ? (loop_ ? keys.data() : nullptr) : &keys[ref.key + 1];
     const float span = to ? to->time + (last ? animation_->length : 0) - from->time : 0;
-    if (!to || to->objects.empty() || span <= 0) {
-        return from->objects[0];
+    if (!to || !to->pose || span <= 0) {
+        return from->pose;
     }
     // After a long frame the time may lie beyond the next key; the part must not overshoot it.
     return blend(*from, *to, shaped(*from, clamped((time - from->time) / span)));
@@ -164,7 +164,7 @@ void Playhead::pose() {
     if (keys.empty()) {
         return;
     }
-    const Key& key = keys[key_];
+    const MainlineKey& key = keys[key_];
     const float time = timelineTime();
     for (const ObjectRef& ref : key.boneRefs) {
         const Object own = tween(ref, time).value_or(Object{});

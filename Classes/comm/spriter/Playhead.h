@@ -45,7 +45,7 @@ private:
 
 /// How far a key's values have gone toward the next key's when `progress` of the time between them
 /// has passed, both from 0 to 1.
-float shaped(const Key& key, float progress);
+float shaped(const Timing& key, float progress);
 
 /// The pose of `child`, whose values are relative to `parent`, in the parent's own space.
 Object carried(const Object& parent, const Object& child);

@@ -37,12 +37,27 @@ std::string nameOf(const TiXmlElement& element) {
     return text ? text : "";
 }
 
-/// Reads each child element called `name`, or every one when that is null.
+bool isCalled(const TiXmlElement& element, const char* name) {
+    return !name || std::string_view(element.Value()) == name;
+}
+
+/// How many child elements are called `name`, or how many there are when that is null.
+std::size_t countChildren(const TiXmlElement& parent, const char* name) {
+    std::size_t count = 0;
+    for (auto* child = parent.FirstChildElement(); child; child = child->NextSiblingElement()) {
+        count += isCalled(*child, name) ? 1 : 0;
+    }
+    return count;
+}
+
+/// Reads each child element called `name`, or every one when that is null. Models are kept for as
+/// long as the game runs, so each list takes just the room that it needs.
 template <typename Read>
 auto readChildren(const TiXmlElement& parent, const char* name, Read read) {
     std::vector<decltype(read(parent))> children;
+    children.reserve(countChildren(parent, name));
     for (auto* child = parent.FirstChildElement(); child; child = child->NextSiblingElement()) {
-        if (!name || std::string_view(child->Value()) == name) {
+        if (isCalled(*child, name)) {
             children.push_back(read(*child));
         }
     }
@@ -121,43 +136,62 @@ private:
         return pose;
     }
 
+    /// What every key holds, whichever line it is on.
+    Timing timing(const TiXmlElement& element) {
+        Timing timing{.id = intOf(element, "id"),
+                      .time = floatOf(element, "time") / kMillisecondsPerSecond,
+                      .curve = Curve::Linear,
+                      .controls = {}};
+        const char* curve = element.Attribute("curve_type");
+        if (!curve) {
+            return timing;
+        }
+        const auto* known = std::ranges::find(kCurves, std::string_view(curve),
+                                              &std::pair<std::string_view, Curve>::first);
+        if (known == std::end(kCurves)) {
+            note(fmt::format("the curve \"{}\"", curve));
+            return timing;
+        }
+        timing.curve = known->second;
+        for (std::size_t index = 0; index < timing.controls.size(); ++index) {
+            timing.controls[index] = floatOf(element, kControls[index]);
+        }
+        return timing;
+    }
+
+    static bool isPose(std::string_view name) { return name == "object" || name == "bone"; }
+
     Key key(const TiXmlElement& element) {
-        Key key{.id = intOf(element, "id"),
-                .time = floatOf(element, "time") / kMillisecondsPerSecond,
-                .spinCounterClockwise = intOf(element, "spin") != kClockwiseSpin,
-                .curve = Curve::Linear,
-                .controls = {},
-                .objects = {},
-                .objectRefs = {},
-                .boneRefs = {}};
+        Key key;
+        static_cast<Timing&>(key) = timing(element);
+        key.spinCounterClockwise = intOf(element, "spin") != kClockwiseSpin;
         for (auto* child = element.FirstChildElement(); child;
              child = child->NextSiblingElement()) {
-            const std::string_view name = child->Value();
-            if (name == "object_ref") {
-                key.objectRefs.push_back(readObjectRef(*child));
-            } else if (name == "bone_ref") {
-                key.boneRefs.push_back(readObjectRef(*child));
-            } else if (name == "object" || name == "bone") {
-                key.objects.push_back(object(*child));
+            if (!isPose(child->Value())) {
+                continue;
             }
-        }
-        if (const char* curve = element.Attribute("curve_type")) {
-            readCurve(curve, element, key);
+            if (key.pose) {
+                note("keys with more than one pose");
+                break;
+            }
+            key.pose = object(*child);
         }
         return key;
     }
 
-    void readCurve(std::string_view name, const TiXmlElement& element, Key& key) {
-        const auto* known =
-            std::ranges::find(kCurves, name, &std::pair<std::string_view, Curve>::first);
-        if (known == std::end(kCurves)) {
-            note(fmt::format("the curve \"{}\"", name));
-            return;
+    MainlineKey mainlineKey(const TiXmlElement& element) {
+        MainlineKey key;
+        static_cast<Timing&>(key) = timing(element);
+        key.objectRefs = readChildren(element, "object_ref", readObjectRef);
+        key.boneRefs = readChildren(element, "bone_ref", readObjectRef);
+        for (auto* child = element.FirstChildElement(); child;
+             child = child->NextSiblingElement()) {
+            if (isPose(child->Value())) {
+                note("poses kept in the main line");
+                break;
+            }
         }
-        key.curve = known->second;
-        for (std::size_t index = 0; index < key.controls.size(); ++index) {
-            key.controls[index] = floatOf(element, kControls[index]);
-        }
+        return key;
     }
 
     Timeline timeline(const TiXmlElement& element) {
@@ -185,12 +219,14 @@ private:
             .length = std::max(floatOf(element, "length"), 0.0f) / kMillisecondsPerSecond,
             .mainline = {},
             .timelines = {}};
+        animation.timelines.reserve(countChildren(element, "timeline"));
         std::vector<bool> unseen;
         for (auto* child = element.FirstChildElement(); child;
              child = child->NextSiblingElement()) {
             const std::string_view name = child->Value();
             if (name == "mainline") {
-                animation.mainline = timeline(*child);
+                animation.mainline.keys =
+                    readChildren(*child, nullptr, [this](auto& key) { return mainlineKey(key); });
             } else if (name == "timeline") {
                 animation.timelines.push_back(timeline(*child));
                 unseen.push_back(isUnseen(*child));
@@ -198,10 +234,7 @@ private:
                 note("sounds");
             }
         }
-        for (Key& key : animation.mainline.keys) {
-            if (!key.objects.empty()) {
-                note("poses kept in the main line");
-            }
+        for (MainlineKey& key : animation.mainline.keys) {
             std::erase_if(key.objectRefs, [&unseen](const ObjectRef& ref) {
                 return ref.timeline >= 0 && ref.timeline < std::ssize(unseen) &&
                        unseen[ref.timeline];
@@ -225,7 +258,8 @@ bool showsPicture(const Key* key, const _SpriterCache& model) {
 }
 
 /// Parents come first, so that each is posed before what it carries.
-bool hangsRight(const ObjectRef& ref, int place, const Key& key, const Animation& animation) {
+bool hangsRight(const ObjectRef& ref, int place, const MainlineKey& key,
+                const Animation& animation) {
     return ref.parent < place && (ref.parent < 0 || elementAt(key.boneRefs, ref.parent)) &&
            animation.resolve(ref);
 }
@@ -238,7 +272,7 @@ const char* flawOf(const Animation& animation, const _SpriterCache& model) {
     if (animation.mainline.keys.empty()) {
         return "has no main line";
     }
-    for (const Key& key : animation.mainline.keys) {
+    for (const MainlineKey& key : animation.mainline.keys) {
         for (const ObjectRef& ref : key.objectRefs) {
             if (!showsPicture(animation.resolve(ref), model) ||
                 !hangsRight(ref, std::ssize(key.boneRefs), key, animation)) {
@@ -258,7 +292,7 @@ const char* flawOf(const Animation& animation, const _SpriterCache& model) {
 const Key* Animation::resolve(const ObjectRef& ref) const {
     const Timeline* timeline = elementAt(timelines, ref.timeline);
     const Key* key = timeline ? timeline->GetKeyframe(ref.key) : nullptr;
-    return key && !key->objects.empty() ? key : nullptr;
+    return key && key->pose ? key : nullptr;
 }
 
 _SpriterCache parseScml(const std::string& text, const std::string& fileName) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,22 +61,32 @@ struct ObjectRef {
 };
 
 /// How a key's values go over to the next key's.
-enum class Curve { Instant, Linear, Quadratic, Cubic, Quartic, Quintic, Bezier };
+enum class Curve : std::uint8_t { Instant, Linear, Quadratic, Cubic, Quartic, Quintic, Bezier };
 
-/// A key of the main line holds references: bones parents first, parts in drawing order. A key of
-/// a timeline holds a pose.
-struct Key {
+/// When a key comes, and how the values go from it to the next key's.
+struct Timing {
     int id = 0;
     float time = 0;  ///< in seconds
-    bool spinCounterClockwise = true;
     Curve curve = Curve::Linear;
     std::array<float, 4> controls{};  ///< c1 to c4 of the curve
-    std::vector<Object> objects;
+};
+
+/// A key of a timeline: the pose of its part or bone. A model keeps every key of every file that
+/// has been shown, and these are most of it, so the pose lives in the key itself.
+struct Key : Timing {
+    bool spinCounterClockwise = true;
+    std::optional<Object> pose;
+
+    const Object* GetObject(int i) const { return i == 0 && pose ? &*pose : nullptr; }
+    int GetObjectCount() const { return pose ? 1 : 0; }
+};
+
+/// A key of the main line: the timeline keys that it shows, bones parents first, then parts in
+/// drawing order.
+struct MainlineKey : Timing {
     std::vector<ObjectRef> objectRefs;
     std::vector<ObjectRef> boneRefs;
 
-    const Object* GetObject(int i) const { return elementAt(objects, i); }
-    int GetObjectCount() const { return static_cast<int>(objects.size()); }
     const ObjectRef* GetObjectRef(int i) const { return elementAt(objectRefs, i); }
     int GetObjectRefCount() const { return static_cast<int>(objectRefs.size()); }
 };
@@ -87,11 +99,18 @@ struct Timeline {
     int GetKeyframeCount() const { return static_cast<int>(keys.size()); }
 };
 
+struct Mainline {
+    std::vector<MainlineKey> keys;
+
+    const MainlineKey* GetKeyframe(int i) const { return elementAt(keys, i); }
+    int GetKeyframeCount() const { return static_cast<int>(keys.size()); }
+};
+
 struct Animation {
     int id = 0;
     std::string name;
     float length = 0;  ///< in seconds
-    Timeline mainline;
+    Mainline mainline;
     std::vector<Timeline> timelines;
 
     /// The key that the reference names, or null when there is no such key or it holds no pose.

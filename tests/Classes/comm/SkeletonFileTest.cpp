@@ -162,6 +162,8 @@ TEST(SkeletonFile, WhatTheGameCannotPlayIsOneFaultThatNamesIt) {
                  R"(<key id="0"><object folder="0" file="0"/>
                     <bone_ref)"),
          "holds poses kept in the main line"},
+        {changed(R"(<bone x="40" angle="0"/>)", R"(<bone x="40" angle="0"/><bone x="80"/>)"),
+         "holds keys with more than one pose"},
         {changed(R"(<bone_ref id="0" timeline="0" key="0"/>)",
                  R"(<bone_ref id="0" parent="1" timeline="0" key="0"/>)"),
          R"(animation "wave" has a bone whose key or parent is not there)"},

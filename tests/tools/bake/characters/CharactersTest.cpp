@@ -84,7 +84,7 @@ TEST_F(Characters, TheGamePlaysARigWithItsJointsTogether) {
     EXPECT_NEAR(frames, 60, 1);
     EXPECT_NEAR(y, -50, 0.1) << "a quarter turn clockwise ends straight down";
 
-    const SCMLHelper::Object body = playhead.animation().timelines.at(0).keys.at(0).objects.at(0);
+    const SCMLHelper::Object body = playhead.animation().timelines.at(0).keys.at(0).pose.value();
     EXPECT_FLOAT_EQ(body.pivot_x, 0.5);
     EXPECT_NEAR(body.pivot_y, 0.05, 0.01) << "at the ball's foot, inside its outline and border";
     EXPECT_THAT(bake::readFile(out.path() / "anim_location.plist"),
