@@ -10,6 +10,7 @@
 #include "engine/files/ContentFile.h"
 #include "engine/files/Embedded.h"
 #include "engine/files/Image.h"
+#include "engine/files/Loader.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/Font.h"
 
@@ -164,6 +165,8 @@ Ref<Texture> loadTexture(std::string_view file, PixelFormat format, bool premult
 /// A property list as its file gives it; null when it cannot be read.
 PropertyList readPropertyList(std::string_view file) {
     if (const auto xml = readContentFile(file)) {
+        // A sheet's document takes about 14 times its file while it is read.
+        Loader::returnFreedMemoryAfterThisJob();
         if (auto parsed = PropertyList::parse(*xml)) {
             return std::move(*parsed);
         }

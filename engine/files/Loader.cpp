@@ -9,6 +9,13 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+thread_local bool tIsWorker = false;
+thread_local bool tReturnsFreedMemory = false;
+
+}  // namespace
+
 namespace detail {
 
 void Task::tryRun() {
@@ -76,6 +83,7 @@ void Loader::submit(std::shared_ptr<detail::Task> task) {
 }
 
 void Loader::work() {
+    tIsWorker = true;
     for (;;) {
         std::shared_ptr<detail::Task> task;
         {
@@ -95,16 +103,21 @@ void Loader::work() {
             const std::scoped_lock lock(mutex_);
             idle = --running_ == 0 && queue_.empty() && !stopping_;
         }
-        if (idle) {
+        if (std::exchange(tReturnsFreedMemory, false) || idle) {
             returnFreedMemory();
         }
     }
 }
 
+void Loader::returnFreedMemoryAfterThisJob() {
+    tReturnsFreedMemory = tIsWorker;
+}
+
 void Loader::returnFreedMemory() {
     // Each worker's allocations come from an arena of its own, which keeps what a parse freed
     // for that worker alone: 7 MB over three workers in a fight's loading, here. Handing it back
-    // after every task held each arena's lock so often that the game thread's frames waited.
+    // after every task held each arena's lock so often that the game thread's frames waited, so
+    // it is done after the jobs that ask for it, and when the loader runs out of work.
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

@@ -133,11 +133,16 @@ public:
 
     int workers() const { return static_cast<int>(threads_.size()); }
 
+    /// Has the worker that runs the calling job give the system back what its arena holds free
+    /// once the job is done, as every worker does when the loader runs out of work. For a job that
+    /// has freed a large structure of many small parts, such as a parsed document, which would
+    /// otherwise stay with that worker while the loader is busy. Does nothing on other threads.
+    static void returnFreedMemoryAfterThisJob();
+
 private:
     void submit(std::shared_ptr<detail::Task> task);
     void work();
-    /// Gives the system back what the workers' tasks freed; called when the loader runs out of
-    /// work.
+    /// Gives the system back what the workers' tasks freed.
     static void returnFreedMemory();
 
     std::mutex mutex_;

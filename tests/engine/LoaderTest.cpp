@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -294,39 +295,70 @@ double residentMegabytes() {
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+using Pieces = std::vector<std::unique_ptr<char[]>>;
+constexpr int kPieces = 1 << 16;
+constexpr int kKeptEvery = 64;
+/// Of the 64 MiB that `scatteredPieces` takes.
+constexpr double kMostKept = 16;
+
+/// 64 MiB in small pieces, of which one in 64 stays: the freed ones lie between those, where the
+/// worker's arena would keep them.
+Pieces scatteredPieces() {
+    Pieces all(kPieces);
+    Pieces some;
+    for (auto& piece : all) {
+        piece = std::make_unique<char[]>(1024);
+    }
+    for (int i = 0; i < kPieces; i += kKeptEvery) {
+        some.push_back(std::move(all[i]));
+    }
+    return some;
+}
+
+/// Waits up to ten seconds for `isTrue`.
+template <class Condition>
+void waitFor(const Condition& isTrue) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!isTrue() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
 TEST(LoaderMemory, WhatTheWorkersFreedGoesBackOnceTheyHaveNothingToDo) {
     if (kSanitizedHeap) {
         GTEST_SKIP() << "a sanitizer's allocator keeps what is freed";
     }
-    using Pieces = std::vector<std::unique_ptr<char[]>>;
-    constexpr int kPieces = 1 << 16;
-    constexpr int kKeptEvery = 64;
-    constexpr double kMostKept = 16;
     Loader loader(1);
     const double before = residentMegabytes();
-    // 64 MiB in small pieces, of which one in 64 stays: the freed ones lie between those, where
-    // the worker's arena would keep them.
-    Job<Pieces> job = loader.run<Pieces>([] {
-        Pieces all(kPieces);
-        Pieces some;
-        for (auto& piece : all) {
-            piece = std::make_unique<char[]>(1024);
-        }
-        for (int i = 0; i < kPieces; i += kKeptEvery) {
-            some.push_back(std::move(all[i]));
-        }
-        return some;
-    });
+    Job<Pieces> job = loader.run<Pieces>(scatteredPieces);
     // Taken before a worker has begun it, it would run here.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    const auto waitFor = [&deadline](const auto& isTrue) {
-        while (!isTrue() && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    };
     waitFor([&job] { return job.isDone(); });
     waitFor([&before] { return residentMegabytes() < before + kMostKept; });
     EXPECT_LT(residentMegabytes(), before + kMostKept);
+    EXPECT_EQ(std::ssize(job.take()), kPieces / kKeptEvery);
+}
+
+TEST(LoaderMemory, AJobThatAsksGivesBackWhatItFreedWhileTheLoaderIsStillBusy) {
+    if (kSanitizedHeap) {
+        GTEST_SKIP() << "a sanitizer's allocator keeps what is freed";
+    }
+    Loader loader(1);
+    const double before = residentMegabytes();
+    Job<Pieces> job = loader.run<Pieces>([] {
+        Loader::returnFreedMemoryAfterThisJob();
+        return scatteredPieces();
+    });
+    // The next job keeps the loader from running out of work until the end.
+    std::promise<void> gate;
+    Job<bool> busy = loader.run<bool>([opened = gate.get_future().share()] {
+        opened.wait();
+        return true;
+    });
+    waitFor([&job] { return job.isDone(); });
+    waitFor([&before] { return residentMegabytes() < before + kMostKept; });
+    EXPECT_LT(residentMegabytes(), before + kMostKept);
+    gate.set_value();
+    EXPECT_TRUE(busy.take());
     EXPECT_EQ(std::ssize(job.take()), kPieces / kKeptEvery);
 }
 

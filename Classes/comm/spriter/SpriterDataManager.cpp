@@ -15,6 +15,8 @@ namespace {
 /// The model of a file, or null when it cannot be read. Touches nothing shared, so that it may run
 /// on a worker.
 std::shared_ptr<const _SpriterCache> readModel(const std::string& scmlFile) {
+    // The document that a file is read into takes about 14 times the file.
+    engine::Loader::returnFreedMemoryAfterThisJob();
     const auto text = engine::readContentFile(scmlFile);
     return text ? std::make_shared<const _SpriterCache>(parseScml(*text, scmlFile)) : nullptr;
 }
