@@ -165,7 +165,7 @@ Ref<Texture> loadTexture(std::string_view file, PixelFormat format, bool premult
 /// A property list as its file gives it; null when it cannot be read.
 PropertyList readPropertyList(std::string_view file) {
     if (const auto xml = readContentFile(file)) {
-        // A sheet's document takes about 14 times its file while it is read.
+        // Its document takes many times the file while it is read.
         Loader::returnFreedMemoryAfterThisJob();
         if (auto parsed = PropertyList::parse(*xml)) {
             return std::move(*parsed);
