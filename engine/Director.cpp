@@ -4,12 +4,9 @@
 #include <cassert>
 #include <glm/common.hpp>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "engine/Assets.h"
 #include "engine/actions/Scheduler.h"
+#include "engine/core/Heap.h"
 #include "engine/files/Loader.h"
 #include "engine/graphics/GpuResource.h"
 #include "engine/graphics/Renderer.h"
@@ -28,10 +25,8 @@ std::atomic<Director*> livingDirector = nullptr;
 /// which such buffers come from the workers' own arenas and stay there when freed: that held some
 /// 25 MB more at the peak of a run through every screen. Below this size, blocks are not mapped.
 void keepLargeBlocksMapped() {
-#if defined(__GLIBC__)
     constexpr int kMappedFrom = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
-#endif
+    mapBlocksFrom(kMappedFrom);
 }
 
 }  // namespace

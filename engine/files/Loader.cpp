@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
+#include "engine/core/Heap.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -103,6 +100,11 @@ void Loader::work() {
             const std::scoped_lock lock(mutex_);
             idle = --running_ == 0 && queue_.empty() && !stopping_;
         }
+        // Each worker's allocations come from an arena of its own, which keeps what a parse freed
+        // for that worker alone: 7 MB over three workers in a fight's loading, here. Handing it
+        // back after every task held each arena's lock so often that the game thread's frames
+        // waited, so it is done after the jobs that ask for it, and when the loader runs out of
+        // work.
         if (std::exchange(tReturnsFreedMemory, false) || idle) {
             returnFreedMemory();
         }
@@ -111,16 +113,6 @@ void Loader::work() {
 
 void Loader::returnFreedMemoryAfterThisJob() {
     tReturnsFreedMemory = tIsWorker;
-}
-
-void Loader::returnFreedMemory() {
-    // Each worker's allocations come from an arena of its own, which keeps what a parse freed
-    // for that worker alone: 7 MB over three workers in a fight's loading, here. Handing it back
-    // after every task held each arena's lock so often that the game thread's frames waited, so
-    // it is done after the jobs that ask for it, and when the loader runs out of work.
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
 }
 
 }  // namespace engine

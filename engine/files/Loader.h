@@ -142,8 +142,6 @@ public:
 private:
     void submit(std::shared_ptr<detail::Task> task);
     void work();
-    /// Gives the system back what the workers' tasks freed.
-    static void returnFreedMemory();
 
     std::mutex mutex_;
     std::condition_variable wake_;
