@@ -1,5 +1,6 @@
 #include "engine/Assets.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -120,20 +121,21 @@ Ref<Texture> decodeTexture(std::string_view bytes, PixelFormat format, bool prem
     return decodePicture(bytes, premultiplied, file, upload) ? texture : nullptr;
 }
 
-/// A picture file's pixels, packed as its texture holds them; nothing when it cannot be read.
-std::optional<Texels> decodeTexels(std::string_view file, PixelFormat format, bool premultiplied) {
+/// Packs a picture file's pixels as its texture holds them, strip by strip; fails the stream when
+/// the file cannot be read.
+void decodeTexels(std::string_view file, PixelFormat format, bool premultiplied,
+                  TexelStream& texels) {
     const auto bytes = readContentFile(file);
-    if (!bytes) {
-        return std::nullopt;
-    }
-    std::optional<Texels> texels;
+    bool begun = false;
     const auto pack = [&](const Image& strip, int top, int height) {
-        if (!texels) {
-            texels.emplace(strip.width, height, format);
+        if (!std::exchange(begun, true)) {
+            texels.begin(strip.width, height, format);
         }
-        texels->write(top, strip);
+        texels.write(top, strip);
     };
-    return decodePicture(*bytes, premultiplied, file, pack) ? std::move(texels) : std::nullopt;
+    if (!bytes || !decodePicture(*bytes, premultiplied, file, pack) || !begun) {
+        texels.fail();
+    }
 }
 
 /// A new GL context reads a picture file again, which keeps no copy of large pictures in memory.
@@ -146,11 +148,6 @@ Texture::Source rereading(const std::string& file, bool premultiplied) {
                           });
         }
     };
-}
-
-/// The texture of a picture file's pixels, packed by a worker.
-Ref<Texture> fileTexture(const std::string& file, bool premultiplied, Texels texels) {
-    return make<Texture>(std::move(texels), rereading(file, premultiplied));
 }
 
 Ref<Texture> loadTexture(std::string_view file, PixelFormat format, bool premultiplied) {
@@ -222,8 +219,8 @@ Ref<Texture> Assets::texture(std::string_view file, bool premultiplied) {
         return cached->second;
     }
     if (auto prefetch = takePrefetch(file, premultiplied, {})) {
-        Decoded decoded = prefetch->job.take();
-        return textures_[std::string(file)] = textureOf(*prefetch, decoded);
+        prefetch->job.take();
+        return textures_[std::string(file)] = textureOf(*prefetch);
     }
     countReadOnTheSpot(file);
     return textures_[std::string(file)] = loadTexture(file, pixelFormat_, premultiplied);
@@ -320,7 +317,7 @@ void Assets::loadSheet(std::string_view file, std::string_view textureFile) {
     for (std::string& line : decoded.textureFaults) {
         writeFault(std::move(line));
     }
-    addFrames(file, sheet, textures_[texturePath] = textureOf(*prefetch, decoded));
+    addFrames(file, sheet, textures_[texturePath] = textureOf(*prefetch));
 }
 
 void Assets::addFrames(std::string_view file, const PropertyList& sheet,
@@ -355,12 +352,14 @@ void Assets::prefetchTexture(std::string_view file, bool premultiplied) {
     Prefetch& prefetch = prefetches_[std::string(file)];
     prefetch.format = format;
     prefetch.premultiplied = premultiplied;
-    prefetch.job = loader().run<Decoded>([file = std::string(file), format, premultiplied] {
-        Decoded decoded;
-        decoded.texturePath = file;
-        decoded.texels = decodeTexels(file, format, premultiplied);
-        return decoded;
-    });
+    prefetch.job = loader().run<Decoded>(
+        [file = std::string(file), format, premultiplied, streamed = prefetch.streamed] {
+            Decoded decoded;
+            decoded.texturePath = file;
+            streamed->texturePath = file;
+            decodeTexels(file, format, premultiplied, streamed->texels);
+            return decoded;
+        });
     prefetchOrder_.emplace_back(file);
 }
 
@@ -372,17 +371,20 @@ void Assets::prefetchSheet(std::string_view file, std::string_view textureFile) 
     Prefetch& prefetch = prefetches_[std::string(file)];
     prefetch.format = format;
     prefetch.textureFile = textureFile;
-    prefetch.job = loader().run<Decoded>(
-        [file = std::string(file), textureFile = std::string(textureFile), format] {
+    prefetch.job =
+        loader().run<Decoded>([file = std::string(file), textureFile = std::string(textureFile),
+                               format, streamed = prefetch.streamed] {
             Decoded decoded;
             decoded.sheet = readPropertyList(file);
             if (decoded.sheet.isNull()) {
+                streamed->texels.fail();
                 return decoded;
             }
             decoded.texturePath = texturePathOf(file, decoded.sheet, textureFile);
-            decoded.premultiplied = isPremultiplied(decoded.sheet);
+            streamed->texturePath = decoded.texturePath;
+            streamed->premultiplied = isPremultiplied(decoded.sheet);
             const FaultCapture capture(decoded.textureFaults);
-            decoded.texels = decodeTexels(decoded.texturePath, format, decoded.premultiplied);
+            decodeTexels(decoded.texturePath, format, streamed->premultiplied, streamed->texels);
             return decoded;
         });
     prefetchOrder_.emplace_back(file);
@@ -422,12 +424,15 @@ std::optional<Assets::Prefetch> Assets::takePrefetch(std::string_view file, bool
     return std::move(prefetch);
 }
 
-Ref<Texture> Assets::textureOf(Prefetch& prefetch, Decoded& decoded) {
-    if (!prefetch.texture && decoded.texels) {
-        prefetch.texture =
-            fileTexture(decoded.texturePath, prefetch.premultiplied || decoded.premultiplied,
-                        std::move(*decoded.texels));
-        decoded.texels.reset();
+Ref<Texture> Assets::textureOf(Prefetch& prefetch) {
+    // A decode that broke off may have been sent in part already.
+    const Streamed& streamed = *prefetch.streamed;
+    if (!streamed.texels.hasBegun() || streamed.texels.hasFailed()) {
+        prefetch.texture = nullptr;
+    } else if (!prefetch.texture) {
+        prefetch.texture = make<Texture>(
+            std::shared_ptr<const TexelStream>(prefetch.streamed, &streamed.texels),
+            rereading(streamed.texturePath, prefetch.premultiplied || streamed.premultiplied));
         unsent_.push_back(prefetch.texture);
     }
     return prefetch.texture;
@@ -460,31 +465,37 @@ void Assets::dropPrefetches() {
 }
 
 void Assets::sendFinishedPictures() {
+    // When nothing else waits to be sent, a picture's texture is made as soon as its worker has
+    // begun to pack it, and takes the rows as they come, which are then let go: the picture and
+    // its texture never lie whole in memory side by side. Made while others wait, its texture
+    // would only take its memory earlier.
+    bool sending = std::ranges::any_of(unsent_, [](const Ref<Texture>& texture) {
+        return texture->isShared() && !texture->isFinished();
+    });
     for (auto name = prefetchOrder_.begin(); name != prefetchOrder_.end();) {
         const auto found = prefetches_.find(*name);
-        if (found != prefetches_.end() && !found->second.texture && !found->second.job.isDone()) {
-            ++name;
-            continue;
-        }
-        if (found != prefetches_.end()) {
-            textureOf(found->second, found->second.job.wait());
+        if (found != prefetches_.end() && !found->second.texture) {
+            Prefetch& prefetch = found->second;
+            if (!prefetch.job.isDone() && (sending || !prefetch.streamed->texels.hasBegun())) {
+                ++name;
+                continue;
+            }
+            sending = textureOf(prefetch) != nullptr;
         }
         name = prefetchOrder_.erase(name);
     }
     std::size_t sent = 0;
-    while (!unsent_.empty()) {
-        const Ref<Texture>& next = unsent_.front();
+    for (auto next = unsent_.begin(); next != unsent_.end() && sent < kUploadBytesPerFrame;) {
+        const Texture& texture = **next;
         // One that nothing holds any more is never drawn.
-        if (next->isShared() && !next->isFinished()) {
-            if (sent >= kUploadBytesPerFrame) {
-                break;
-            }
-            sent += next->sendRows(kUploadBytesPerFrame - sent);
-            if (!next->isFinished()) {
-                break;
+        if (texture.isShared() && !texture.isFinished()) {
+            sent += texture.sendRows(kUploadBytesPerFrame - sent);
+            if (!texture.isFinished()) {
+                ++next;  // the rest of it next time, or once its worker has packed more
+                continue;
             }
         }
-        unsent_.pop_front();
+        next = unsent_.erase(next);
     }
 }
 

@@ -80,9 +80,10 @@ public:
     void prefetchPropertyList(std::string_view file);
 
     /// Sends to graphics memory, in the order they were asked for, the textures of the prefetched
-    /// pictures whose decode has finished, up to this many bytes a frame. A texture that is drawn
-    /// before its turn is sent as it is drawn. Here, 2 MiB of 16-bit texels took 4 to 8 ms on a
-    /// busy machine, which left too little of a frame for the rest.
+    /// pictures, up to this many bytes a frame: the rows that a worker has packed, while it packs
+    /// the rest. A texture that is drawn before its turn is sent whole as it is drawn. Here, 2 MiB
+    /// of 16-bit texels took 4 to 8 ms on a busy machine, which left too little of a frame for the
+    /// rest.
     static constexpr std::size_t kUploadBytesPerFrame = std::size_t{1} << 20U;
     /// Called by the director at the end of each frame.
     void sendFinishedPictures();
@@ -106,15 +107,22 @@ private:
         PropertyList sheet;
         /// The picture, or the sheet's texture.
         std::string texturePath;
-        bool premultiplied = false;
-        std::optional<Texels> texels;
         /// The texture's own, which do not count when the texture is loaded already.
         std::vector<std::string> textureFaults;
+    };
+    /// The texels of a prefetch, which the game thread may take before the job is done. The
+    /// worker writes the rest before it begins the texels.
+    struct Streamed {
+        std::string texturePath;
+        /// As the sheet tells of its texture.
+        bool premultiplied = false;
+        TexelStream texels;
     };
     struct Prefetch {
         PixelFormat format = PixelFormat::RGBA8888;
         bool premultiplied = false;
         std::string textureFile;
+        std::shared_ptr<Streamed> streamed = std::make_shared<Streamed>();
         Job<Decoded> job;
         Ref<Texture> texture;
         bool outlivedPurge = false;
@@ -129,8 +137,9 @@ private:
     /// The prefetch of this file if it was asked for in the same form; it is taken either way.
     std::optional<Prefetch> takePrefetch(std::string_view file, bool premultiplied,
                                          std::string_view textureFile);
-    /// The texture of a finished decode; made once, and then sent in its turn.
-    Ref<Texture> textureOf(Prefetch& prefetch, Decoded& decoded);
+    /// The texture of a decode that is done, or that has begun; made once, and then sent in its
+    /// turn. Null once the decode has failed.
+    Ref<Texture> textureOf(Prefetch& prefetch);
     /// Reports what the work of a prefetch that is never to be taken found.
     void reportUntaken(std::string_view file, Prefetch& prefetch);
     /// What `loadSheet` does with the sheet's property list and texture.

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -154,6 +155,38 @@ void Texels::write(int top, const Image& strip) {
     }
 }
 
+TexelStream::TexelStream(Texels texels) : texels_(std::move(texels)) {
+    begun_.store(true, std::memory_order_release);
+    rows_.store(texels_.height, std::memory_order_release);
+}
+
+void TexelStream::begin(int width, int height, PixelFormat format) {
+    texels_ = Texels(width, height, format);
+    begun_.store(true, std::memory_order_release);
+}
+
+void TexelStream::write(int top, const Image& strip) {
+    texels_.write(top, strip);
+    rows_.store(std::clamp(top + strip.height, 0, texels_.height), std::memory_order_release);
+    rows_.notify_all();
+}
+
+void TexelStream::fail() {
+    rows_.store(kFailed, std::memory_order_release);
+    rows_.notify_all();
+}
+
+int TexelStream::readyRows() const {
+    return std::max(rows_.load(std::memory_order_acquire), 0);
+}
+
+void TexelStream::waitForAll() const {
+    for (int rows = rows_.load(std::memory_order_acquire); rows != kFailed && rows < texels_.height;
+         rows = rows_.load(std::memory_order_acquire)) {
+        rows_.wait(rows, std::memory_order_acquire);
+    }
+}
+
 Texture::Texture(int width, int height, PixelFormat format, Source source)
     : handle_(allocate({width, height}, format)),
       size_(width, height),
@@ -164,28 +197,55 @@ Texture::Texture(int width, int height, PixelFormat format, Source source)
 }
 
 Texture::Texture(Texels texels, Source source)
-    : size_(texels.width, texels.height),
-      format_(texels.format),
-      opaque_(texels.opaque),
+    : Texture(std::make_shared<const TexelStream>(std::move(texels)), std::move(source)) {}
+
+Texture::Texture(std::shared_ptr<const TexelStream> texels, Source source)
+    : size_(texels->texels().width, texels->texels().height),
+      format_(texels->texels().format),
       source_(std::move(source)),
       pending_(std::move(texels)) {
     gLivingBytes += bytes();
     markChanged();
 }
 
+bool Texture::isOpaque() const {
+    // What the pixels let through is known once they are all packed.
+    if (pending_) {
+        pending_->waitForAll();
+        return pending_->texels().opaque;
+    }
+    return opaque_;
+}
+
 std::size_t Texture::finish() const {
-    return pending_ ? sendRows(unsentBytes()) : 0;
+    if (!pending_) {
+        return 0;
+    }
+    pending_->waitForAll();
+    return sendRows(unsentBytes());
 }
 
 std::size_t Texture::sendRows(std::size_t bytes) const {
     if (!pending_) {
         return 0;
     }
-    const std::size_t rowBytes = static_cast<std::size_t>(bytesPerPixel(format_)) * pending_->width;
-    const int height = pending_->height;
-    const int rows = std::clamp(static_cast<int>(bytes / rowBytes), 1, height - sentRows_);
-    const std::uint8_t* const first = pending_->bytes.data() + rowBytes * sentRows_;
-    if (sentRows_ == 0 && rows == height) {
+    const Texels& texels = pending_->texels();
+    if (pending_->hasFailed()) {
+        // Its pixels stay undefined, as those of a texture that is never written.
+        if (sentRows_ == 0) {
+            handle_ = allocate(size_, format_);
+        }
+        pending_.reset();
+        return 0;
+    }
+    const int ready = pending_->readyRows();
+    if (ready == sentRows_) {
+        return 0;
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(bytesPerPixel(format_)) * texels.width;
+    const int rows = std::clamp(static_cast<int>(bytes / rowBytes), 1, ready - sentRows_);
+    const std::uint8_t* const first = texels.bytes.data() + rowBytes * sentRows_;
+    if (sentRows_ == 0 && rows == texels.height) {
         handle_ = allocate(size_, format_, first);
         ++uploads;
         markChanged();
@@ -193,21 +253,44 @@ std::size_t Texture::sendRows(std::size_t bytes) const {
         if (sentRows_ == 0) {
             handle_ = allocate(size_, format_);
         }
-        send(0, sentRows_, pending_->width, rows, first);
+        send(0, sentRows_, texels.width, rows, first);
     }
     sentRows_ += rows;
-    if (sentRows_ == height) {
+    if (source_) {
+        releaseSentRows();
+    }
+    if (sentRows_ == texels.height) {
+        opaque_ = texels.opaque;
         pending_.reset();
     }
     return rowBytes * rows;
+}
+
+void Texture::releaseSentRows() const {
+    // Only whole pages that hold nothing but sent rows, while the worker may be packing the next
+    // row; all of them once every row is sent, since the stream may outlive the texture's need.
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const Texels& texels = pending_->texels();
+    const std::size_t rowBytes = static_cast<std::size_t>(bytesPerPixel(format_)) * texels.width;
+    const std::size_t sentBytes = rowBytes * static_cast<std::size_t>(sentRows_);
+    const std::size_t sent = sentRows_ == texels.height
+                                 ? (texels.bytes.size() + page - 1) / page * page
+                                 : sentBytes / page * page;
+    if (sent > releasedBytes_) {
+        // The rows are never read again: a new context has the source write them.
+        auto* const start = const_cast<std::uint8_t*>(texels.bytes.data()) + releasedBytes_;
+        madvise(start, sent - releasedBytes_, MADV_DONTNEED);
+        releasedBytes_ = sent;
+    }
 }
 
 std::size_t Texture::unsentBytes() const {
     if (!pending_) {
         return 0;
     }
-    const std::size_t rowBytes = static_cast<std::size_t>(bytesPerPixel(format_)) * pending_->width;
-    return rowBytes * static_cast<std::size_t>(pending_->height - sentRows_);
+    const Texels& texels = pending_->texels();
+    const std::size_t rowBytes = static_cast<std::size_t>(bytesPerPixel(format_)) * texels.width;
+    return rowBytes * static_cast<std::size_t>(texels.height - sentRows_);
 }
 
 Texture::~Texture() {
@@ -259,9 +342,15 @@ void Texture::resize(int width, int height) {
 }
 
 void Texture::remake() {
-    if (pending_) {
+    if (pending_ && releasedBytes_ == 0) {
         sentRows_ = 0;  // What was sent of it went with the old context; it is all still here.
         return;
+    }
+    if (pending_) {
+        // Part of it is given back already: the source writes all of it again.
+        pending_->waitForAll();
+        opaque_ = pending_->texels().opaque;
+        pending_.reset();
     }
     handle_ = allocate(size_, format_);
     markChanged();

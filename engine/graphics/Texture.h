@@ -1,8 +1,10 @@
 /// A picture in graphics memory, and a named part of one.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -59,6 +61,44 @@ struct Texels {
     bool opaque = true;
 };
 
+/// Texels that a worker packs strip by strip while the game thread sends the rows that are done,
+/// so that a large picture's texture takes its memory as the picture is decoded, and the rows
+/// that are sent can be let go: a picture never lies whole in memory beside its texture.
+class TexelStream {
+public:
+    TexelStream() = default;
+    /// Texels that are all packed already.
+    explicit TexelStream(Texels texels);
+
+    // The worker's side.
+
+    /// Before the first row.
+    void begin(int width, int height, PixelFormat format);
+    /// Packs the rows of `strip` from `top` on; strips come from the top down.
+    void write(int top, const Image& strip);
+    /// Ends a decode that broke off, or one that never began.
+    void fail();
+
+    // The game thread's side, or any other.
+
+    bool hasBegun() const { return begun_.load(std::memory_order_acquire); }
+    /// The rows packed, from the top: all of them once it is done, none if it failed.
+    int readyRows() const;
+    bool hasFailed() const { return rows_.load(std::memory_order_acquire) == kFailed; }
+    /// Waits until every row is packed or the decode failed. Only for a stream whose worker has
+    /// begun: nothing else would end the wait.
+    void waitForAll() const;
+    /// Its size and format once it has begun; each row once it is ready.
+    const Texels& texels() const { return texels_; }
+
+private:
+    static constexpr int kFailed = -1;
+
+    Texels texels_;
+    std::atomic<bool> begun_ = false;
+    std::atomic<int> rows_ = 0;
+};
+
 /// Its colours are premultiplied by their alpha. On a new GL context it comes back in its format,
 /// with the same pixels.
 class Texture : public Object, private GpuResource {
@@ -72,14 +112,19 @@ public:
     /// A texture of these pixels, which are sent to graphics memory by `finish`, at the latest
     /// when it is first drawn.
     Texture(Texels texels, Source source);
+    /// The same for pixels that a worker is still packing, which must have begun. Once some of
+    /// them are sent, the rows sent are given back to the system, and a new GL context has the
+    /// source write them again.
+    Texture(std::shared_ptr<const TexelStream> texels, Source source);
     ~Texture() override;
 
     /// Whether its pixels are in graphics memory.
     bool isFinished() const { return !pending_; }
     /// Sends the pixels to graphics memory if they are not there yet, and returns the bytes sent.
     std::size_t finish() const;
-    /// Sends whole rows of what is still to send, about `bytes` of them and at least one row, and
-    /// returns the bytes sent: a large picture goes over several frames.
+    /// Sends whole rows of what is still to send, about `bytes` of them and at least one row of
+    /// those packed, and returns the bytes sent: a large picture goes over several frames. Sends
+    /// nothing while no packed row waits.
     std::size_t sendRows(std::size_t bytes) const;
     /// What `finish` is still to send.
     std::size_t unsentBytes() const;
@@ -104,7 +149,7 @@ public:
     Vec2 size() const { return size_; }
     PixelFormat format() const { return format_; }
     /// True when no pixel that was written lets the background through.
-    bool isOpaque() const { return opaque_; }
+    bool isOpaque() const;
     /// Belongs to this texture alone, and changes each time that it is given pixels or drawn into.
     std::uint64_t revision() const { return revision_; }
     /// The memory that its pixels take, in graphics memory or on their way there.
@@ -123,17 +168,21 @@ private:
     /// Pixels in the texture's format.
     void send(int x, int y, int width, int height, const void* pixels) const;
     void keep(int x, int y, const Image& image);
+    /// Gives the system back the whole pages of the pending rows that are sent.
+    void releaseSentRows() const;
 
     mutable unsigned handle_ = 0;
     Vec2 size_;
     PixelFormat format_;
-    bool opaque_ = true;
+    mutable bool opaque_ = true;
     Source source_;
     /// What was written, for a texture without a source.
     std::optional<Image> kept_;
     /// What `finish` is still to send, from the row `sentRows_` on.
-    mutable std::optional<Texels> pending_;
+    mutable std::shared_ptr<const TexelStream> pending_;
     mutable int sentRows_ = 0;
+    /// The bytes at the start of the pending texels that are given back already.
+    mutable std::size_t releasedBytes_ = 0;
     mutable std::uint64_t revision_ = 0;
 };
 

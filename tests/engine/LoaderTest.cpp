@@ -242,6 +242,73 @@ TEST_F(InlinePrefetch, APictureGoesToGraphicsMemoryABandOfRowsAtATime) {
     EXPECT_TRUE(tall.texture->isFinished());
 }
 
+/// The pages of `bytes` that take memory.
+std::ptrdiff_t residentPages(std::span<const std::uint8_t> bytes) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> pages((bytes.size() + page - 1) / page);
+    EXPECT_EQ(mincore(const_cast<std::uint8_t*>(bytes.data()), bytes.size(), pages.data()), 0);
+    return std::ranges::count_if(pages, [](unsigned char flags) { return (flags & 1U) != 0; });
+}
+
+/// `rows` rows of one colour, 64 pixels wide: 256 bytes a row in 32-bit colour.
+Image band(int rows, std::array<std::uint8_t, 4> colour) {
+    Image strip(64, rows);
+    for (std::size_t i = 0; i < strip.bytes.size(); ++i) {
+        strip.bytes[i] = colour.at(i % 4);
+    }
+    return strip;
+}
+
+TEST_F(InlinePrefetch, APictureIsSentAsItIsPackedAndWhatIsSentIsLetGo) {
+    const Image red = band(80, {UINT8_MAX, 0, 0, UINT8_MAX});
+    const Image green = band(80, {0, UINT8_MAX, 0, UINT8_MAX});
+    const auto stream = std::make_shared<TexelStream>();
+    stream->begin(64, 160, PixelFormat::RGBA8888);
+    stream->write(0, band(40, {UINT8_MAX, 0, 0, UINT8_MAX}));
+    const auto texture = make<Texture>(stream, [&](Texture& again) {
+        again.write(0, 0, red);
+        again.write(0, 80, green);
+    });
+    const std::span packed(stream->texels().bytes);
+    EXPECT_EQ(texture->sendRows(std::size_t{1} << 20U), 40 * 256) << "the rows packed so far";
+    EXPECT_EQ(texture->sendRows(std::size_t{1} << 20U), 0);
+    // Sixteen rows to a page: the third holds rows that are still to come.
+    EXPECT_EQ(residentPages(packed), 1);
+
+    stream->write(40, band(40, {UINT8_MAX, 0, 0, UINT8_MAX}));
+    stream->write(80, green);
+    EXPECT_FALSE(texture->isFinished());
+    // What was let go comes back from the source.
+    context.recreate();
+    director.recreateGraphics();
+    Frame frame;
+    frame.texture = texture;
+    frame.size = texture->size();
+    frame.trimmed = Rect::at({0, 0}, frame.size);
+    scene->add(make<Sprite>(frame))->setAnchor({0, 0});
+    const std::vector<std::string> column = lettersOf(shot(), 1, kSide / 10);
+    EXPECT_THAT(std::vector(column.end() - 16, column.end()),
+                testing::Each(testing::AnyOf("R", "G")));
+    EXPECT_EQ(std::ranges::count(column, "R"), 8);
+    EXPECT_EQ(std::ranges::count(column, "G"), 8);
+
+    // Sent whole, it keeps none of its pages; broken off, it ends all the same.
+    const auto whole = std::make_shared<TexelStream>();
+    whole->begin(64, 80, PixelFormat::RGBA8888);
+    whole->write(0, green);
+    const auto sent = make<Texture>(whole, [&](Texture& again) { again.write(0, 0, green); });
+    sent->finish();
+    EXPECT_TRUE(sent->isFinished());
+    EXPECT_EQ(residentPages(whole->texels().bytes), 0);
+    const auto broken = std::make_shared<TexelStream>();
+    broken->begin(64, 80, PixelFormat::RGBA8888);
+    broken->write(0, band(20, {0, 0, UINT8_MAX, UINT8_MAX}));
+    broken->fail();
+    const auto partial = make<Texture>(broken, Texture::Source{});
+    partial->finish();
+    EXPECT_TRUE(partial->isFinished());
+}
+
 /// A game that prefetches some files, takes them in another order and draws them.
 class Game : public Prefetch {
 public:
