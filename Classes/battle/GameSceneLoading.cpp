@@ -88,8 +88,9 @@ void takeLandscape(int level) {
 Node* addLandscape(Node& battle, int level) {
     // The picture of these two areas is drawn to stand a little higher than the others.
     const float lowerEdge = level == 104 || level == 105 ? 775 : 745;
+    // The results of an area's fight show the same picture, and take it from the cache.
     Sprite* landscape = battle.add(
-        make<Sprite>(CommFunc::largePicture(battleBackgroundFile(level))), depth::kLandscape);
+        make<Sprite>(CommFunc::sharedLargePicture(battleBackgroundFile(level))), depth::kLandscape);
     landscape->setPosition({windowCentre().x, (windowSize().y + lowerEdge) / 2});
     landscape->setScale(windowSize().x / kLandscapeWidth);
     return landscape;

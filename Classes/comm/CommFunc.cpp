@@ -96,9 +96,14 @@ Ref<Sprite> CommFunc::getBgSprite(std::string_view file) {
 }
 
 Frame CommFunc::largePicture(std::string_view file) {
+    Frame picture = sharedLargePicture(file);
+    assets().forgetTexture(file);
+    return picture;
+}
+
+Frame CommFunc::sharedLargePicture(std::string_view file) {
     assets().setPixelFormat(PixelFormat::RGB565);
     Frame picture = assets().picture(file);
-    assets().forgetTexture(file);
     assets().setPixelFormat(PixelFormat::RGBA4444);
     return picture;
 }

@@ -36,6 +36,9 @@ public:
     /// Loads a large opaque picture at 16 bits and keeps it out of the cache, so that its memory
     /// is freed with the sprite that shows it.
     static engine::Frame largePicture(std::string_view file);
+    /// The same, left in the cache for as long as something shows it: for a picture that the
+    /// next screen shows too, which then takes it from there.
+    static engine::Frame sharedLargePicture(std::string_view file);
     /// Starts decoding a picture for `largePicture`, on the loader's workers.
     static void prefetchLargePicture(std::string_view file);
     /// The strip behind the bottom tab bar.

@@ -220,7 +220,13 @@ TEST_F(FightEnd, HoldsOnlyWhatItShowsAndLoadsItsEndOnlyOnceTheLastMonsterFalls) 
     linkOf(SNAME_ELE_JIAN);
     // Decoded during the knock-out, the victory shows its rays; a missing frame would be a fault.
     stepUntil(byFrame("win_guang_huang.png"));
+    // The results stand on the fight's own landscape, which is neither decoded nor read again.
+    constexpr const char* kLandscape = "game_prople_bg102.png";
+    EXPECT_FALSE(engine::assets().isPrefetched(kLandscape));
+    const int reads = engine::assets().readsOnTheSpot();
     stepUntilScene(SCENE_WIN);
+    EXPECT_TRUE(shows(byFrame(kLandscape)));
+    EXPECT_EQ(engine::assets().readsOnTheSpot(), reads);
 }
 
 TEST_F(FightEnd, TakesTheFilesOfEachMemberThatMayComeOnBeforeTheFirstMove) {
