@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/text/TextLayout.h"
@@ -24,14 +25,24 @@ constexpr int kAtlasWidth = 1024;
 constexpr int kFirstAtlasRows = 128;
 constexpr int kMostAtlasRows = kAtlasWidth;
 constexpr PixelFormat kAtlasFormat = PixelFormat::LA88;
-constexpr int kAtlasBytesPerPixel = bytesPerPixel(kAtlasFormat);
-constexpr auto kAtlasRowBytes = std::size_t{kAtlasWidth} * kAtlasBytesPerPixel;
+/// The atlas keeps only the coverage of each pixel: white and premultiplied, a glyph's grey
+/// level and alpha are both the coverage.
+constexpr auto kAtlasRowBytes = std::size_t{kAtlasWidth};
 /// Clear pixels around each glyph, so that filtering never reaches a neighbour.
 constexpr int kGlyphMargin = 1;
 constexpr float kLargestPixelSize = 256;
 /// FreeType counts in 64ths of a pixel.
 constexpr float kUnitsPerPixel = 64;
 constexpr FT_Int32 kRenderFlags = FT_LOAD_RENDER | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT;
+
+/// The atlas's texels for the coverage of some of its rows.
+std::vector<std::uint8_t> texelsOf(std::span<const std::uint8_t> coverage) {
+    std::vector<std::uint8_t> texels(coverage.size() * bytesPerPixel(kAtlasFormat));
+    for (std::size_t i = 0; i < coverage.size(); ++i) {
+        texels[2 * i] = texels[2 * i + 1] = coverage[i];
+    }
+    return texels;
+}
 
 struct FontFile {
     std::string path;
@@ -78,7 +89,8 @@ void GlyphAtlas::begin() {
         make<Texture>(kAtlasWidth, rows_, kAtlasFormat, [pixels = pixels_](Texture& texture) {
             // Rows that it is still to grow by come with the next upload.
             const auto rows = static_cast<std::size_t>(texture.size().y);
-            texture.writePixels(0, 0, kAtlasWidth, std::span(*pixels).first(rows * kAtlasRowBytes));
+            texture.writePixels(0, 0, kAtlasWidth,
+                                texelsOf(std::span(*pixels).first(rows * kAtlasRowBytes)));
         });
     x_ = y_ = rowHeight_ = 0;
     changedTop_ = changedBottom_ = 0;
@@ -100,15 +112,10 @@ Rect GlyphAtlas::add(const FT_Bitmap& coverage) {
         }
         pixels_->resize(kAtlasRowBytes * rows_);
     }
-    // White, premultiplied: the grey level is the coverage, as is the alpha.
     for (int row = 0; row < static_cast<int>(coverage.rows); ++row) {
         const std::uint8_t* in = coverage.buffer + std::ptrdiff_t{row} * coverage.pitch;
-        const auto out =
-            pixels_->begin() + ((y_ + kGlyphMargin + row) * kAtlasWidth + x_ + kGlyphMargin) *
-                                   std::ptrdiff_t{kAtlasBytesPerPixel};
-        for (unsigned column = 0; column < coverage.width; ++column) {
-            out[2 * column] = out[2 * column + 1] = in[column];
-        }
+        std::copy_n(in, coverage.width,
+                    pixels_->begin() + (y_ + kGlyphMargin + row) * kAtlasWidth + x_ + kGlyphMargin);
     }
     const int bottom = std::min(y_ + height, rows_);
     changedTop_ = hasChanges() ? std::min(changedTop_, y_) : y_;
@@ -137,8 +144,8 @@ void GlyphAtlas::sendChanges() {
     } else {
         texture_->writePixels(
             0, changedTop_, kAtlasWidth,
-            std::span(*pixels_).subspan(changedTop_ * kAtlasRowBytes,
-                                        (changedBottom_ - changedTop_) * kAtlasRowBytes));
+            texelsOf(std::span(*pixels_).subspan(changedTop_ * kAtlasRowBytes,
+                                                 (changedBottom_ - changedTop_) * kAtlasRowBytes)));
     }
     changedTop_ = changedBottom_ = 0;
 }

@@ -45,7 +45,7 @@ private:
     std::future<std::shared_ptr<std::vector<std::uint8_t>>> firstPixels_;
 
     Ref<Texture> texture_;
-    /// What the texture holds, in its format, and the rows that it is to have.
+    /// The coverage of what the texture holds, a byte a pixel, and the rows that it is to have.
     std::shared_ptr<std::vector<std::uint8_t>> pixels_;
     int rows_ = 0;
     int x_ = 0;
