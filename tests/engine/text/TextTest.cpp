@@ -169,14 +169,18 @@ TEST_F(Text, GlyphsTakeTwoBytesAPixelAndDrawTheirCoverageExactly) {
 }
 
 TEST_F(Text, TheFirstGlyphsTextureIsMadeAheadOfThem) {
-    // Made by the first glyph, it cost that frame the clearing of two megabytes twice.
+    // Made by the first glyph, it cost that frame the clearing of two megabytes twice. Other
+    // textures come and go in the first frames, so the wait is for one of the atlas's size: 1024
+    // pixels wide, 128 rows high, two bytes a pixel.
+    constexpr std::size_t kFirstAtlasBytes = std::size_t{1024} * 128 * 2;
     const std::size_t before = Texture::livingBytes();
-    for (int frame = 0; frame < 500 && Texture::livingBytes() == before; ++frame) {
+    for (int frame = 0; frame < 500 && Texture::livingBytes() < before + kFirstAtlasBytes;
+         ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         shot();
     }
     const std::size_t made = Texture::livingBytes();
-    EXPECT_GT(made, before);
+    EXPECT_GE(made, before + kFirstAtlasBytes);
     scene->add(make<Label>("Ag", "", 30));
     shot();
     EXPECT_EQ(Texture::livingBytes(), made);
