@@ -480,7 +480,9 @@ void Assets::sendFinishedPictures() {
                 ++name;
                 continue;
             }
-            sending = textureOf(prefetch) != nullptr;
+            if (textureOf(prefetch)) {
+                sending = true;
+            }
         }
         name = prefetchOrder_.erase(name);
     }

@@ -112,9 +112,9 @@ public:
     /// A texture of these pixels, which are sent to graphics memory by `finish`, at the latest
     /// when it is first drawn.
     Texture(Texels texels, Source source);
-    /// The same for pixels that a worker is still packing, which must have begun. Once some of
-    /// them are sent, the rows sent are given back to the system, and a new GL context has the
-    /// source write them again.
+    /// The same for pixels that a worker is still packing, which must have begun. With a source,
+    /// the rows that are sent are given back to the system, and a new GL context has the source
+    /// write them again.
     Texture(std::shared_ptr<const TexelStream> texels, Source source);
     ~Texture() override;
 
