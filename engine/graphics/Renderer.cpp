@@ -236,6 +236,7 @@ void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {
     designSize_ = designSize;
     clips_.assign(1, Rect::at({0, 0}, designSize));
     still_.reset();
+    stillsToDraw_.clear();
     drawCalls_ = 0;
     drawnBox_ = {};
 
@@ -283,6 +284,10 @@ void Renderer::letDeletedTexturesGo() {
 int Renderer::endFrame() {
     still_.reset();  // a part left open is drawn as it is
     drawBatches();
+    for (const StillDrawing& drawing : stillsToDraw_) {
+        drawStill(drawing);
+    }
+    stillsToDraw_.clear();
     for (Batch& batch : batches_) {
         batch.texture = nullptr;  // so that a texture may go with the sprites that showed it
     }
@@ -402,10 +407,31 @@ void Renderer::endStill() {
     }
     if (!still.picture_ || !still.picture_->isDrawn() || still.picture_->size() != pixels.size() ||
         still.pictureLook_ != open.look) {
-        drawStill(open, pixels);
-        still.pictureLook_ = open.look;
+        // The part is drawn as it is in this frame and its picture at the frame's end, so that
+        // nothing drawn in the frame waits for the picture.
+        stillsToDraw_.push_back(stillDrawing(open, pixels));
+        still.copied_ = false;
+        return;
     }
     copyStill(open);
+}
+
+Renderer::StillDrawing Renderer::stillDrawing(const OpenStill& open, const Rect& pixels) const {
+    StillDrawing drawing{.still = open.still, .look = open.look, .pixels = pixels, .batches = {}};
+    for (std::size_t b = 0; b < batchCount_; ++b) {
+        const Batch& batch = batches_[b];
+        const auto first = static_cast<std::ptrdiff_t>(open.firstVertex(b));
+        if (!intersection(batch.box, open.still->part_).isEmpty() &&
+            std::ssize(batch.vertices) > first) {
+            drawing.batches.push_back(
+                {.texture = batch.texture,
+                 .blends = batch.blends,
+                 .copies = batch.copies,
+                 .box = batch.box,
+                 .vertices = {batch.vertices.begin() + first, batch.vertices.end()}});
+        }
+    }
+    return drawing;
 }
 
 std::size_t Renderer::OpenStill::firstVertex(std::size_t batch) const {
@@ -438,8 +464,9 @@ void Renderer::noteStillQuad(const Ref<Texture>& texture, const Rect& box, const
     mixInto(open.look, std::uint64_t{std::bit_cast<std::uint32_t>(colour)});
 }
 
-void Renderer::drawStill(const OpenStill& open, const Rect& pixels) {
-    StillPicture& still = *open.still;
+void Renderer::drawStill(const StillDrawing& drawing) {
+    StillPicture& still = *drawing.still;
+    const Rect& pixels = drawing.pixels;
     if (!still.picture_ || still.picture_->size() != pixels.size()) {
         // What it holds is opaque, as a backdrop's picture is.
         still.picture_ = make<RenderTarget>(static_cast<int>(pixels.width),
@@ -451,15 +478,14 @@ void Renderer::drawStill(const OpenStill& open, const Rect& pixels) {
     picture.bind();
     picture.drawn_ = true;
     picture.texture()->markChanged();
+    still.pictureLook_ = drawing.look;
     // The window's pixels, moved so that the part's lower left is the picture's.
     const Vec2 origin = viewport_.origin() - pixels.origin();
     glViewport(static_cast<GLint>(origin.x), static_cast<GLint>(origin.y),
                static_cast<GLsizei>(viewport_.width), static_cast<GLsizei>(viewport_.height));
     glClear(GL_COLOR_BUFFER_BIT);
-    for (std::size_t b = 0; b < batchCount_; ++b) {
-        if (!intersection(batches_[b].box, still.part_).isEmpty()) {
-            drawBatch(batches_[b], open.firstVertex(b));
-        }
+    for (const Batch& batch : drawing.batches) {
+        drawBatch(batch, 0);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
     glViewport(static_cast<GLint>(viewport_.x), static_cast<GLint>(viewport_.y),

@@ -67,9 +67,10 @@ public:
 
     /// From here to `endStill`, what falls inside the still part of the window is compared with
     /// what fell there in the frames before. Once it has stayed the same for a few frames, it is
-    /// drawn once into a picture, and then only copied while it stays the same; what lies outside
-    /// the part is drawn as ever. The first thing drawn in the part must cover all of it, upright
-    /// and opaque, or the part is always drawn; so it is in a frame that clips or flushes inside.
+    /// drawn into a picture at the end of that frame, and then only copied while it stays the
+    /// same; what lies outside the part is drawn as ever. The first thing drawn in the part must
+    /// cover all of it, upright and opaque, or the part is always drawn; so it is in a frame that
+    /// clips or flushes inside.
     void beginStill(StillPicture& still);
     void endStill();
 
@@ -141,8 +142,17 @@ private:
     /// Counts a quad into the look of the open still part, if it falls there.
     void noteStillQuad(const Ref<Texture>& texture, const Rect& box, const Corners& corners,
                        const Corners& texels, std::array<std::uint8_t, 4> colour, bool blends);
-    /// Draws the still part's batches into its picture.
-    void drawStill(const OpenStill& open, const Rect& pixels);
+    /// What a still part drew in a frame, for its picture, which is drawn at the frame's end.
+    struct StillDrawing {
+        StillPicture* still = nullptr;
+        std::uint64_t look = 0;
+        /// The part, in the window's pixels.
+        Rect pixels;
+        std::vector<Batch> batches;
+    };
+    StillDrawing stillDrawing(const OpenStill& open, const Rect& pixels) const;
+    /// Draws what the still part drew into its picture.
+    void drawStill(const StillDrawing& drawing);
     /// Replaces what the still part's batches draw inside it by a copy of its picture.
     void copyStill(const OpenStill& open);
     static Rect boxOf(const Vertex* quad);
@@ -167,6 +177,7 @@ private:
 
     Rect viewport_;
     Vec2 designSize_{1, 1};
+    std::vector<StillDrawing> stillsToDraw_;
     /// In design points; the first is the design area.
     std::vector<Rect> clips_;
     /// Each level of holes has one bit of the stencil buffer.

@@ -58,10 +58,11 @@ TEST_F(StillAreas, LookLikeTheirNodesDrawnStraightWhetherDrawnOrCopied) {
     const Screenshot pieceMoved = plain({-7, 3}, {100, 60});
     build(true);
 
-    // Drawn while it may change, then copied, while the figure in front moves over it.
-    for (int frame = 0; frame < 4; ++frame) {
+    // Drawn while it may change and in the frame whose end draws its picture, then copied,
+    // while the figure in front moves over it.
+    for (int frame = 0; frame < 5; ++frame) {
         EXPECT_LE(largestDifference(shot(), still), kSixteenBitRounding) << "frame " << frame;
-        EXPECT_EQ(area_->wasCopied(), frame >= 2) << "frame " << frame;
+        EXPECT_EQ(area_->wasCopied(), frame >= 3) << "frame " << frame;
     }
     figure_->setPosition({100, 60});
     EXPECT_LE(largestDifference(shot(), figureMoved), kSixteenBitRounding);
@@ -71,11 +72,13 @@ TEST_F(StillAreas, LookLikeTheirNodesDrawnStraightWhetherDrawnOrCopied) {
     EXPECT_LE(largestDifference(shot(), pieceMoved), kSixteenBitRounding);
     EXPECT_FALSE(area_->wasCopied());
     shot();
+    shot();
     EXPECT_LE(largestDifference(shot(), pieceMoved), kSixteenBitRounding);
     EXPECT_TRUE(area_->wasCopied()) << "its picture is drawn again";
 
     context.recreate();
     director.recreateGraphics();
+    shot();
     shot();
     shot();
     EXPECT_LE(largestDifference(shot(), pieceMoved), kSixteenBitRounding) << "on a new context";
