@@ -1,6 +1,8 @@
 #include "Classes/battle/Boss.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "Classes/battle/GameScene.h"
@@ -74,12 +76,18 @@ void Boss::releaseSheets() const {
 }
 
 void Boss::releaseIdleSheets(int monsters) const {
-    if (othersMayCome(monsters)) {
-        return;
+    const bool othersCome = othersMayCome(monsters);
+    // Members may share a sheet.
+    std::set<std::string, std::less<>> kept;
+    for (int member = 0; member < kGroupSize; ++member) {
+        const int id = monsterId(stats_.spId, member);
+        if (id == id_ || (othersCome && !bossUsed[member])) {
+            kept.insert(roster::sheetFile(id));
+        }
     }
     for (int member = 0; member < kGroupSize; ++member) {
-        if (!bossUsed[member]) {
-            const std::string sheet = roster::sheetFile(monsterId(stats_.spId, member));
+        const std::string sheet = roster::sheetFile(monsterId(stats_.spId, member));
+        if (!kept.contains(sheet)) {
             assets().releaseSheet(sheet);
             assets().forgetPrefetch(sheet);
         }

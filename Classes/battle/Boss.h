@@ -19,8 +19,9 @@ public:
     void loadNextComing(int monsters);
     /// Gives the group's sheets back.
     void releaseSheets() const;
-    /// Once as many members have come on as the fight has monsters, the others never show: gives
-    /// their sheets back, and drops what was read ahead for them.
+    /// Gives back the sheets of the members that never show again, and drops what was read ahead
+    /// for them: those that have fallen and, once as many members have come on as the fight has
+    /// monsters, those that never came.
     void releaseIdleSheets(int monsters) const;
 
     const MonsterStats& stats() const { return stats_; }

@@ -249,6 +249,21 @@ TEST_F(FightEnd, TakesTheFilesOfEachMemberThatMayComeOnBeforeTheFirstMove) {
     }
 }
 
+TEST_F(FightEnd, GivesBackTheSheetOfAFallenMemberOnceTheNextHasComeOn) {
+    setMonster({.blood = 5});
+    enter(kArea, kEntry, DIFF_HARD);
+    const auto holds = [](int id) { return engine::assets().hasSheet(roster::sheetFile(id)); };
+    const int fallen = battle().boss().animator().tag();
+    linkOf(SNAME_ELE_JIAN);
+    watchKnockOut(2);
+    EXPECT_FALSE(holds(fallen));
+    int held = 0;
+    for (int member = 0; member < kGroupSize; ++member) {
+        held += holds(monsterId(battle().boss().stats().spId, member)) ? 1 : 0;
+    }
+    EXPECT_EQ(held, kGroupSize - 1) << "the one on the stage and the three that may come";
+}
+
 TEST_F(FightEnd, AWinIsJudgedByFullBloodAndCarriesOverWhatIsLeft) {
     fight({.blood = 5});
     battle().hero().weaken();
