@@ -69,27 +69,32 @@ void Boss::loadNextComing(int monsters) {
     }
 }
 
-void Boss::releaseSheets() const {
+void Boss::releaseFiles() const {
     for (int member = 0; member < kGroupSize; ++member) {
-        assets().releaseSheet(roster::sheetFile(monsterId(stats_.spId, member)));
+        const int id = monsterId(stats_.spId, member);
+        assets().releaseSheet(roster::sheetFile(id));
+        SpriterDataManager::sharedSpriterDataManager()->forget(roster::skeletonFile(id));
     }
 }
 
-void Boss::releaseIdleSheets(int monsters) const {
+void Boss::releaseIdleFiles(int monsters) const {
     const bool othersCome = othersMayCome(monsters);
-    // Members may share a sheet.
+    // Members may share their files.
     std::set<std::string, std::less<>> kept;
     for (int member = 0; member < kGroupSize; ++member) {
         const int id = monsterId(stats_.spId, member);
         if (id == id_ || (othersCome && !bossUsed[member])) {
-            kept.insert(roster::sheetFile(id));
+            kept.insert({roster::sheetFile(id), roster::skeletonFile(id)});
         }
     }
     for (int member = 0; member < kGroupSize; ++member) {
-        const std::string sheet = roster::sheetFile(monsterId(stats_.spId, member));
-        if (!kept.contains(sheet)) {
+        const int id = monsterId(stats_.spId, member);
+        if (const std::string sheet = roster::sheetFile(id); !kept.contains(sheet)) {
             assets().releaseSheet(sheet);
             assets().forgetPrefetch(sheet);
+        }
+        if (const std::string skeleton = roster::skeletonFile(id); !kept.contains(skeleton)) {
+            SpriterDataManager::sharedSpriterDataManager()->forget(skeleton);
         }
     }
 }

@@ -17,12 +17,12 @@ public:
     /// Loads the skeleton and sheet of the next member that may still come on in a fight of so
     /// many monsters, if one is not loaded yet.
     void loadNextComing(int monsters);
-    /// Gives the group's sheets back.
-    void releaseSheets() const;
-    /// Gives back the sheets of the members that never show again, and drops what was read ahead
-    /// for them: those that have fallen and, once as many members have come on as the fight has
-    /// monsters, those that never came.
-    void releaseIdleSheets(int monsters) const;
+    /// Gives the group's sheets and skeletons back.
+    void releaseFiles() const;
+    /// Gives back the sheets and skeletons of the members that never show again, and drops what
+    /// was read ahead for them: those that have fallen and, once as many members have come on as
+    /// the fight has monsters, those that never came.
+    void releaseIdleFiles(int monsters) const;
 
     const MonsterStats& stats() const { return stats_; }
     int rollBlow() const;

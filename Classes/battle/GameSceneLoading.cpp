@@ -271,7 +271,7 @@ void GameScene::initProgressAndBg() {
 
     iBossNum = setup_.monsterCount;
     boss_ = std::make_unique<Boss>(*this, setup_.monster);
-    boss_->releaseIdleSheets(setup_.monsterCount);
+    boss_->releaseIdleFiles(setup_.monsterCount);
     hero_ = std::make_unique<Hero>(*this);
     hero_->takeTheStage();
     tutorial_ = tutorials::choose(*this);
@@ -317,7 +317,7 @@ void GameScene::onExit() {
     // shows them again.
     const bool fightFollows = GameManager::sharedGameManager()->getCurrentScene() == SCENE_GAME;
     if (boss_ && !fightFollows) {
-        boss_->releaseSheets();
+        boss_->releaseFiles();
         fightEnd::release();
         for (const std::string_view sheet : allEffectSheets()) {
             assets().releaseSheet(sheet);

@@ -60,7 +60,7 @@ void GameScene::KOBack() {
         return;
     }
     boss_->bringInNext();
-    boss_->releaseIdleSheets(setup_.monsterCount);
+    boss_->releaseIdleFiles(setup_.monsterCount);
     bars_->runTo(TAG_BAR_BOSS_BLOOD, boss_->blood());
     bars_->runTo(TAG_BAR_BOSS_HUJIA, boss_->armour());
     countdowns_->reload();

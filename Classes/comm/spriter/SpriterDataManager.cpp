@@ -67,6 +67,16 @@ std::shared_ptr<const _SpriterCache> SpriterDataManager::getSpriterCache(
     return found == models_.end() ? nullptr : found->second;
 }
 
+void SpriterDataManager::forget(const std::string& scmlFile) {
+    models_.erase(scmlFile);
+    // Waiting for a read would hold up the frame.
+    if (const auto prefetch = prefetched_.find(scmlFile);
+        prefetch != prefetched_.end() && prefetch->second.isDone()) {
+        prefetch->second.take();
+        prefetched_.erase(prefetch);
+    }
+}
+
 void SpriterDataManager::clear() {
     models_.clear();
     // A file that was asked for and never shown still tells what is wrong with it.

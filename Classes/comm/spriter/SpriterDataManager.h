@@ -26,6 +26,9 @@ public:
     /// Null for a file that is not cached.
     std::shared_ptr<const _SpriterCache> getSpriterCache(const std::string& scmlFile) const;
 
+    /// Forgets a file, and its prefetch once that has read it and reported its faults; nodes keep
+    /// the models that they play. A prefetch still being read is forgotten by a later call.
+    void forget(const std::string& scmlFile);
     /// Forgets every file, and every prefetch once it has reported its faults. Nodes keep the
     /// models that they play.
     void clear();

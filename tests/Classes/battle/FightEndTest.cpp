@@ -11,6 +11,7 @@
 #include "Classes/comm/JiNeng.h"
 #include "Classes/comm/Wallet.h"
 #include "Classes/comm/spriter/ScmlNode.h"
+#include "Classes/comm/spriter/SpriterDataManager.h"
 #include "engine/Assets.h"
 #include "engine/graphics/Texture.h"
 #include "tests/Classes/battle/BattleScenario.h"
@@ -249,19 +250,35 @@ TEST_F(FightEnd, TakesTheFilesOfEachMemberThatMayComeOnBeforeTheFirstMove) {
     }
 }
 
-TEST_F(FightEnd, GivesBackTheSheetOfAFallenMemberOnceTheNextHasComeOn) {
+TEST_F(FightEnd, GivesBackTheFilesOfAFallenMemberOnceTheNextHasComeOnAndAllOnLeaving) {
     setMonster({.blood = 5});
     enter(kArea, kEntry, DIFF_HARD);
-    const auto holds = [](int id) { return engine::assets().hasSheet(roster::sheetFile(id)); };
+    const SpriterDataManager& skeletons = *SpriterDataManager::sharedSpriterDataManager();
+    const auto heldOf = [&](int id) {
+        return std::pair{engine::assets().hasSheet(roster::sheetFile(id)),
+                         skeletons.getSpriterCache(roster::skeletonFile(id)) != nullptr};
+    };
+    const auto countHeld = [&] {
+        int held = 0;
+        for (int member = 0; member < kGroupSize; ++member) {
+            const auto [sheet, skeleton] = heldOf(monsterId(battle().boss().stats().spId, member));
+            held += (sheet ? 1 : 0) + (skeleton ? 1 : 0);
+        }
+        return held;
+    };
     const int fallen = battle().boss().animator().tag();
     linkOf(SNAME_ELE_JIAN);
     watchKnockOut(2);
-    EXPECT_FALSE(holds(fallen));
-    int held = 0;
+    EXPECT_EQ(heldOf(fallen), std::pair(false, false));
+    EXPECT_EQ(countHeld(), 2 * (kGroupSize - 1)) << "the one on the stage and three that may come";
+
+    const int spId = battle().boss().stats().spId;
+    tap(byTag(TAG_PAUSE_BTN));
+    tap(byText("Retreat"));
+    stepUntilScene(SCENE_LEVEL);
     for (int member = 0; member < kGroupSize; ++member) {
-        held += holds(monsterId(battle().boss().stats().spId, member)) ? 1 : 0;
+        EXPECT_EQ(heldOf(monsterId(spId, member)), std::pair(false, false)) << member;
     }
-    EXPECT_EQ(held, kGroupSize - 1) << "the one on the stage and the three that may come";
 }
 
 TEST_F(FightEnd, AWinIsJudgedByFullBloodAndCarriesOverWhatIsLeft) {
