@@ -228,10 +228,14 @@ Ref<Texture> Assets::texture(std::string_view file, bool premultiplied) {
 
 void Assets::forgetTexture(std::string_view file) {
     textures_.erase(std::string(file));
+    keptTextures_.erase(std::string(file));
     takePrefetch(file, false, {});
 }
 
 void Assets::forgetPrefetch(std::string_view file) {
+    if (const auto kept = keptTextures_.find(file); kept != keptTextures_.end()) {
+        keptTextures_.erase(kept);
+    }
     if (const auto place = prefetches_.find(file); place != prefetches_.end()) {
         reportUntaken(place->first, place->second);
         prefetches_.erase(place);
@@ -256,6 +260,8 @@ void Assets::countReadOnTheSpot(std::string_view file) {
 void Assets::keepPrefetch(std::string_view file) {
     if (const auto place = prefetches_.find(file); place != prefetches_.end()) {
         place->second.keptUntilForgotten = true;
+    } else if (textures_.contains(file)) {
+        keptTextures_.emplace(file);
     }
 }
 
@@ -273,7 +279,9 @@ void Assets::purge() {
         return texture->holderCount() <= (cached.contains(texture.get()) ? 2 : 1);
     });
     std::erase_if(bitmapFonts_, isUnused);
-    std::erase_if(textures_, isUnused);
+    std::erase_if(textures_, [&](const auto& entry) {
+        return isUnused(entry) && !keptTextures_.contains(entry.first);
+    });
     for (auto prefetch = prefetches_.begin(); prefetch != prefetches_.end();) {
         if (!prefetch->second.keptUntilForgotten &&
             std::exchange(prefetch->second.outlivedPurge, true)) {

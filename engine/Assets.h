@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -49,13 +50,15 @@ public:
     void releaseSheet(std::string_view file);
     bool hasSheet(std::string_view file) const { return sheets_.contains(file); }
     /// Drops what a prefetch of this picture or sheet holds, if nothing has taken it yet, and
-    /// reports what was found missing or malformed in it.
+    /// reports what was found missing or malformed in it; a picture that was kept instead of
+    /// being asked for again may go with the next purge.
     void forgetPrefetch(std::string_view file);
     /// The same for every prefetch.
     void forgetPrefetches();
     /// Has the prefetch of this picture or sheet, if there is one, stay through every purge until
     /// it is taken or forgotten: for what a table of files forgets by itself when it is no longer
-    /// needed.
+    /// needed. A picture that is loaded already, and so was not asked for again, stays in the
+    /// same way, though nothing shows it.
     void keepPrefetch(std::string_view file);
     /// Whether a prefetch of this picture or sheet waits to be taken.
     bool isPrefetched(std::string_view file) const { return prefetches_.contains(file); }
@@ -151,6 +154,8 @@ private:
     PixelFormat pixelFormat_ = PixelFormat::RGBA8888;
     ByName<PropertyList> propertyLists_;
     ByName<Ref<Texture>> textures_;
+    /// Loaded pictures that stay through purges until they are forgotten.
+    std::set<std::string, std::less<>> keptTextures_;
     ByName<Frame> frames_;
     ByName<std::vector<std::string>> sheets_;
     ByName<Ref<BitmapFont>> bitmapFonts_;

@@ -29,6 +29,10 @@ constexpr Picture localised(std::string_view base, bool isLarge = false) {
     return {.file = base, .large = isLarge, .localised = true};
 }
 
+constexpr List localisedList(std::string_view base) {
+    return {.file = base, .localised = true};
+}
+
 /// The title's play button opens either the first fight or the world map.
 bool titleLeadsTo(SCENE_ID next) {
     if (next != SCENE_GAME && next != SCENE_MAP) {
@@ -46,7 +50,8 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
                 "equip_jinbi.plist", "everyday_layer_list.plist", "everyday_layer_list_enja.plist",
                 "success_scene_img.plist", "success_scene_img1.plist",
                 "success_scene_img_enja.plist", "btn_list.plist", "nomenoy_layer_list.plist"},
-     .pictures = {localised("main_bg", true)},
+     .pictures = {localised("main_bg", true), whole("particle_ember.png")},
+     .lists = {{"level.plist"}, {"lizi_main.plist"}, localisedList("jineng_zhudong_item")},
      .next = {SCENE_MAP, SCENE_HELP, SCENE_SUCCESS, SCENE_GAME},
      .leadsTo = titleLeadsTo},
     // The world map, with its guide and the bottom bar.
@@ -62,7 +67,9 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
                 "btn_map_back.plist", "button_layer_list.plist", "map_level_star_list.plist",
                 "level_scene_list.plist", "success_scene_img.plist", "success_scene_img1.plist",
                 "success_scene_img_enja.plist", "hero_scene_list.plist"},
-     .pictures = {whole("font_map_name.png"), whole("level_jiantou_img.png")},
+     .pictures = {whole("font_map_name.png"), whole("level_jiantou_img.png"),
+                  whole("particle_spark.png"), whole("particle_cross.png")},
+     .lists = {{"lizi_level_guan.plist"}, {"lizi_level_box.plist"}, {"lizi_level_huifu.plist"}},
      .next = {SCENE_MAP, SCENE_HERO, SCENE_GAME},
      .showsLoading = true},
     // The fight: its board and fighters, its effects, the drawer, the pause dialog, the
@@ -74,7 +81,8 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
                 "success_scene_img.plist", "success_scene_img1.plist",
                 "success_scene_img_enja.plist", "help_list.plist", "gameNode.plist",
                 "yingxiong.plist", "caomin.plist"},
-     .pictures = {},
+     .pictures = {whole("num_level.png")},
+     .lists = {{"anim_location.plist"}},
      .next = {SCENE_WIN, SCENE_FAIL, SCENE_LEVEL, SCENE_FUBEN},
      .keepsNext = false,
      .showsLoading = true,
@@ -87,6 +95,9 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
                 "nomenoy_layer_list.plist", "btn_map_back.plist", "success_scene_img.plist",
                 "success_scene_img1.plist", "success_scene_img_enja.plist"},
      .pictures = {large("bg_final.png"), whole("font_caidan.png")},
+     .lists = {{"level_item.plist"},
+               localisedList("jineng_zhudong_item"),
+               localisedList("jineng_beidong_item")},
      .next = {SCENE_MAP, SCENE_MAGIC, SCENE_HERO, SCENE_FUBEN}},
     // The hero screen, with its upgrade dialog and the bottom bar.
     {.sheets = {"hero_scene_list.plist", "btn_daoju_big_list.plist", "hero_zhangbei_bai1.plist",
@@ -94,6 +105,7 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
                 "nomenoy_layer_list.plist", "btn_map_back.plist", "success_scene_img.plist",
                 "success_scene_img1.plist", "success_scene_img_enja.plist"},
      .pictures = {large("bg_final.png"), whole("heroscence_hero.png"), whole("font_caidan.png")},
+     .lists = {{"dragon_equip.plist"}},
      .next = {SCENE_MAP, SCENE_HERO, SCENE_MAGIC, SCENE_LEVEL, SCENE_FUBEN}},
     // The dungeon list and the bottom bar.
     {.sheets = {"equip_jinbi.plist", "help_list.plist", "btn_list.plist",
@@ -101,11 +113,13 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
                 "success_scene_img.plist", "success_scene_img1.plist",
                 "success_scene_img_enja.plist", "button_layer_list.plist"},
      .pictures = {large("bg_final.png"), whole("font_caidan.png")},
+     .lists = {localisedList("jineng_zhudong_item")},
      .next = {SCENE_MAP, SCENE_GAME, SCENE_HERO, SCENE_MAGIC}},
     // The lost fight.
     {.sheets = {"btn_list.plist", "finist_scene_wenzi_list.plist", "finist_scene_wenzi_enja.plist",
                 "finish_sence_list.plist", "finish_scene_title_enja.plist"},
      .pictures = {whole("num_level.png")},
+     .lists = {{"hero_experience.plist"}},
      .next = {SCENE_MAGIC, SCENE_HERO, SCENE_FUBEN, SCENE_LEVEL}},
     // The shop, with the bottom bar.
     {.sheets = {"shopjinbi_layer_list.plist", "btn_daoju_big_list.plist", "button_layer_list.plist",
@@ -120,7 +134,8 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
                 "win_scene_bao.plist", "everyday_layer_list.plist", "nomenoy_layer_list.plist",
                 "success_scene_img.plist", "success_scene_img1.plist",
                 "success_scene_img_enja.plist"},
-     .pictures = {whole("num_level.png")},
+     .pictures = {whole("num_level.png"), whole("particle_spark.png"), whole("particle_star.png")},
+     .lists = {{"hero_experience.plist"}, {"lizi_win_scene_pro.plist"}, {"leveluplizi.plist"}},
      .next = {SCENE_MAGIC, SCENE_HERO, SCENE_FUBEN, SCENE_LEVEL, SCENE_MAP}},
     // The achievement list.
     {.sheets = {"btn_map_back.plist", "equip_jinbi.plist", "success_scene_img.plist",
@@ -131,7 +146,9 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
     {.sheets = {"btn_map_back.plist"},
      .pictures = {large("about_bg.png"), whole("helpBg.png"), localised("img_help0"),
                   localised("img_help1"), localised("img_help2"), whole("img_sortdot1.png"),
-                  whole("img_sortdot2.png"), whole("level_jiantou_img.png")},
+                  whole("img_sortdot2.png"), whole("level_jiantou_img.png"),
+                  whole("particle_ember.png")},
+     .lists = {{"lizi_main.plist"}},
      .next = {SCENE_MAIN}},
     // The start scene shows one picture.
     {.sheets = {}, .pictures = {whole("welcome1_5.png")}, .next = {SCENE_MAIN}},
@@ -173,6 +190,10 @@ void prefetch(SCENE_ID id) {
     for (const std::string_view sheet : filesOf(id).sheets) {
         engine::assets().prefetchSheet(sheet);
         engine::assets().keepPrefetch(sheet);
+    }
+    for (const List& list : filesOf(id).lists) {
+        engine::assets().prefetchPropertyList(
+            list.localised ? CommFunc::getLocalDictionary(list.file) : std::string(list.file));
     }
     for (const Picture& picture : filesOf(id).pictures) {
         const std::string file = fileOf(picture);

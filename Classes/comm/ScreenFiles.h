@@ -1,6 +1,7 @@
-/// The sheets that each screen shows and the screens that it may lead to, in one table. A switch
-/// keeps the sheets of the new screen and of those that it may lead to, and releases the others, so
-/// that a screen holds what it shows and what it may show next, and nothing else.
+/// The sheets, pictures and lists that each screen shows or reads, and the screens that it may lead
+/// to, in one table. A switch keeps the sheets of the new screen and of those that it may lead to,
+/// and releases the others, so that a screen holds what it shows and what it may show next, and
+/// nothing else.
 #pragma once
 
 #include <initializer_list>
@@ -20,12 +21,22 @@ struct Picture {
     bool localised = false;
 };
 
+/// A property list that a screen reads as it begins: one of its tables or particle systems.
+struct List {
+    std::string_view file;
+    /// Named as `CommFunc::getLocalDictionary` names it, from `file` without its ".plist".
+    bool localised = false;
+};
+
 struct Files {
     /// The sheets that the screen, its widgets and its dialogs show. Its own loading loads them.
     std::initializer_list<std::string_view> sheets;
     /// The pictures that it shows whole, and the pages of its bitmap fonts, which the screens
     /// before it decode ahead.
     std::initializer_list<Picture> pictures;
+    /// The property lists that it reads, which the screens before it parse ahead: the game keeps
+    /// every one that it has read.
+    std::initializer_list<List> lists = {};
     /// Every screen that it may switch to.
     std::initializer_list<SCENE_ID> next;
     /// Whether it may switch to one of them with the save as it stands; null when to any.

@@ -54,29 +54,21 @@ public:
         return loaded;
     }
 
-    /// The table's sheets among the files that the game thread has read itself since it had read
-    /// `reads` of them.
-    static std::vector<std::string> sheetsReadSince(int reads) {
+    /// The files that the game thread has read itself since it had read `reads` of them.
+    static std::vector<std::string> filesReadSince(int reads) {
         const auto& last = engine::assets().lastReadOnTheSpot();
         const int since = engine::assets().readsOnTheSpot() - reads;
         EXPECT_LE(since, std::ssize(last)) << "more than the assets remember";
-        std::vector<std::string> sheets;
-        for (auto file = last.end() - std::min<std::ptrdiff_t>(since, std::ssize(last));
-             file != last.end(); ++file) {
-            if (screens::allSheets().contains(*file)) {
-                sheets.push_back(*file);
-            }
-        }
-        return sheets;
+        return {last.end() - std::min<std::ptrdiff_t>(since, std::ssize(last)), last.end()};
     }
 };
 
-TEST_F(ScreenMemory, TheTitleTakesItsSheetsFromWhatTheLaunchAskedFor) {
+TEST_F(ScreenMemory, TheTitleTakesItsFilesFromWhatTheLaunchAskedFor) {
     relaunchWithoutFrame();
     const int reads = engine::assets().readsOnTheSpot();
     stepUntilScene(SCENE_MAIN);
     stepSeconds(1);
-    EXPECT_THAT(sheetsReadSince(reads), testing::IsEmpty());
+    EXPECT_THAT(filesReadSince(reads), testing::IsEmpty());
 }
 
 TEST_F(ScreenMemory, EachScreenHoldsTheSheetsOfWhatItShowsAndOfTheScreensItLeadsTo) {
@@ -128,10 +120,7 @@ TEST_F(ScreenMemory, EveryWayFromAScreenFindsWhatTheNextOneShows) {
             const int reads = engine::assets().readsOnTheSpot();
             open(next, argumentsOf(next));
             stepSeconds(1.5f);
-            // The fight loads its own sheets behind its overlay.
-            if (next != SCENE_GAME) {
-                EXPECT_THAT(sheetsReadSince(reads), testing::IsEmpty()) << "read on the spot";
-            }
+            EXPECT_THAT(filesReadSince(reads), testing::IsEmpty()) << "read on the spot";
         }
     }
 }
