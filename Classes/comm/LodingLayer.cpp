@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "Classes/comm/CommFunc.h"
+#include "Classes/comm/GameManager.h"
+#include "Classes/comm/ScreenFiles.h"
 #include "Classes/comm/Widgets.h"
 #include "engine/Assets.h"
 #include "engine/core/Random.h"
@@ -68,9 +70,14 @@ void LodingLayer::setLodingPro(float fraction) {
 }
 
 void LodingLayer::onExit() {
-    // The overlay shows only while its screen loads: its pictures go with it.
+    // The overlay shows only while its screen loads: its pictures go with it. They are decoded
+    // again at once for a screen that may follow with an overlay of its own, which would else
+    // wait for them in its first frame.
     releaseSheets({kSheet});
     assets().forgetTexture(kSheetTexture);
+    if (screens::keepsTheOverlayAhead(GameManager::sharedGameManager()->getCurrentScene())) {
+        prefetch();
+    }
 }
 
 bool LodingLayer::coversWindow() const {

@@ -206,6 +206,12 @@ void prefetch(SCENE_ID id) {
     }
 }
 
+bool keepsTheOverlayAhead(SCENE_ID id) {
+    const std::vector<SCENE_ID> kept = keptScreens(id);
+    return std::ranges::any_of(
+        kept, [id](SCENE_ID screen) { return screen != id && filesOf(screen).showsLoading; });
+}
+
 const Files& filesOf(SCENE_ID id) {
     return kFiles.at(id);
 }

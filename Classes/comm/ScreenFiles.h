@@ -60,6 +60,9 @@ std::set<std::string_view> allSheets();
 
 /// Has the sheets and pictures that `id` shows decoded ahead on the loader's workers.
 void prefetch(SCENE_ID id);
+/// Whether `id` keeps what a screen shows that it may lead to and that begins with the loading
+/// overlay.
+bool keepsTheOverlayAhead(SCENE_ID id);
 /// Loads the sheets that `id` shows.
 void loadSheetsOf(SCENE_ID id);
 /// Releases every sheet of the table that `id` does not keep, and the textures that nothing

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/comm/Keys.h"
+#include "Classes/comm/LodingLayer.h"
 #include "Classes/comm/ScreenFiles.h"
 #include "Classes/comm/UserDefault.h"
 #include "engine/Assets.h"
@@ -96,6 +97,18 @@ TEST_F(ScreenMemory, TheTitleHasTheFirstFightDecodedAheadOnlyUntilItIsWon) {
         EXPECT_EQ(engine::assets().isPrefetched("game_scene_list.plist"), first);
         EXPECT_EQ(engine::assets().isPrefetched("map_scene_list.plist"), !first);
     }
+}
+
+TEST_F(ScreenMemory, TheLevelScreenHasTheFightsOverlayDecodedAgainOnceItsOwnHasGone) {
+    open(SCENE_LEVEL, {101});
+    stepUntil([this] { return !shows(byType<LodingLayer>()); });
+    EXPECT_FALSE(engine::assets().hasSheet("loding_layer_list.plist"));
+    EXPECT_TRUE(engine::assets().isPrefetched("loding_layer_list.plist"));
+    open(SCENE_GAME, {0, 101, 1, 0});
+    EXPECT_TRUE(shows(byType<LodingLayer>()));
+    // In the fight the overlay is the last to show it: nothing is decoded ahead for it.
+    stepUntil([this] { return !shows(byType<LodingLayer>()); });
+    EXPECT_FALSE(engine::assets().isPrefetched("loding_layer_list.plist"));
 }
 
 TEST_F(ScreenMemory, EveryWayFromAScreenFindsWhatTheNextOneShows) {
