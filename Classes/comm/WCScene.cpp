@@ -138,6 +138,8 @@ WCScene::WCScene() {
 }
 
 void WCScene::initSystem() {
+    // What the start changes is written in one go, which waits for the disk once.
+    const UserDefault::Transaction oneSave;
     SoundManager::sharedSoundManager()->initData();
     if (isFlagSet(keys::kIsFirst)) {
         setUpFirstRun();
