@@ -100,6 +100,9 @@ void Loader::work() {
             const std::scoped_lock lock(mutex_);
             idle = --running_ == 0 && queue_.empty() && !stopping_;
         }
+        if (idle) {
+            idle_.notify_all();
+        }
         // Each worker's allocations come from an arena of its own, which keeps what a parse freed
         // for that worker alone: 7 MB over three workers in a fight's loading, here. Handing it
         // back after every task held each arena's lock so often that the game thread's frames
@@ -109,6 +112,11 @@ void Loader::work() {
             returnFreedMemory();
         }
     }
+}
+
+void Loader::waitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return stopping_ || (queue_.empty() && running_ == 0); });
 }
 
 void Loader::returnFreedMemoryAfterThisJob() {

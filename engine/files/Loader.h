@@ -132,6 +132,9 @@ public:
     }
 
     int workers() const { return static_cast<int>(threads_.size()); }
+    /// Returns once no job waits or runs: for a caller that must see all that the jobs asked for
+    /// so far have made, such as a test that weighs what the game holds.
+    void waitUntilIdle();
 
     /// Has the worker that runs the calling job give the system back what its arena holds free
     /// once the job is done, as every worker does when the loader runs out of work. For a job that
@@ -145,6 +148,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
     std::deque<std::shared_ptr<detail::Task>> queue_;
     bool stopping_ = false;
     /// Tasks that workers are running.

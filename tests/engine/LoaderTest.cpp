@@ -429,6 +429,28 @@ TEST(LoaderMemory, AJobThatAsksGivesBackWhatItFreedWhileTheLoaderIsStillBusy) {
     EXPECT_EQ(std::ssize(job.take()), kPieces / kKeptEvery);
 }
 
+TEST(LoaderIdle, ReturnsOnceEveryJobAskedForHasRun) {
+    Loader loader(2);
+    std::promise<void> gate;
+    const std::shared_future<void> opened = gate.get_future().share();
+    constexpr int kJobs = 6;
+    std::vector<Job<int>> jobs;
+    jobs.reserve(kJobs);
+    for (int number = 0; number < kJobs; ++number) {
+        jobs.push_back(loader.run<int>([opened, number] {
+            opened.wait();
+            return number;
+        }));
+    }
+    std::thread opener([&gate] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        gate.set_value();
+    });
+    loader.waitUntilIdle();
+    EXPECT_TRUE(std::ranges::all_of(jobs, &Job<int>::isDone));
+    opener.join();
+}
+
 TEST(LoaderMemory, APictureBeingDecodedTakesMemoryOnlyForTheRowsWrittenSoFar) {
     constexpr int kSide = 256;
     constexpr int kRows = 16;

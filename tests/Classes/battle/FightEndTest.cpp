@@ -202,6 +202,10 @@ TEST_F(FightEnd, HoldsOnlyWhatItShowsAndLoadsItsEndOnlyOnceTheLastMonsterFalls) 
         }
         enter();
         stepSeconds(1);
+        // A picture asked for ahead has its texture made as soon as its worker begins it, which
+        // the workers' timing decides: the weighing waits for them all.
+        engine::loader().waitUntilIdle();
+        step();
         return engine::Texture::livingBytes();
     };
     const std::size_t afterLaunch = enterFrom({});
