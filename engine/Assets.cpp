@@ -466,9 +466,13 @@ void Assets::dropPrefetches() {
     for (auto& [name, job] : prefetchedLists_) {
         job.take();
     }
+    for (auto& [name, job] : prefetchedFonts_) {
+        job.take();
+    }
     prefetches_.clear();
     prefetchOrder_.clear();
     prefetchedLists_.clear();
+    prefetchedFonts_.clear();
     unsent_.clear();
 }
 
@@ -560,10 +564,24 @@ Frame Assets::embeddedPicture(std::string_view file, std::string_view base64) {
 
 Ref<BitmapFont> Assets::bitmapFont(std::string_view file) {
     Ref<BitmapFont>& font = bitmapFonts_[std::string(file)];
-    if (!font) {
+    if (font) {
+        return font;
+    }
+    if (const auto prefetched = prefetchedFonts_.find(file); prefetched != prefetchedFonts_.end()) {
+        font = make<BitmapFont>(file, prefetchedFonts_.extract(prefetched).mapped().take());
+    } else {
+        countReadOnTheSpot(file);
         font = make<BitmapFont>(file);
     }
     return font;
+}
+
+void Assets::prefetchBitmapFont(std::string_view file) {
+    if (bitmapFonts_.contains(file) || prefetchedFonts_.contains(file)) {
+        return;
+    }
+    prefetchedFonts_[std::string(file)] = loader().run<BitmapFont::Description>(
+        [file = std::string(file)] { return BitmapFont::describe(file); });
 }
 
 }  // namespace engine

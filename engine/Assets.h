@@ -16,10 +16,10 @@
 #include "engine/files/Loader.h"
 #include "engine/files/PropertyList.h"
 #include "engine/graphics/Texture.h"
+#include "engine/text/BitmapFont.h"
 
 namespace engine {
 
-class BitmapFont;
 class FontLibrary;
 
 class Assets {
@@ -81,6 +81,8 @@ public:
     void prefetchSheet(std::string_view file, std::string_view textureFile = {});
     /// Starts parsing a property list, for `propertyList`.
     void prefetchPropertyList(std::string_view file);
+    /// Starts reading a bitmap font's file, for `bitmapFont`; its pages are pictures of their own.
+    void prefetchBitmapFont(std::string_view file);
 
     /// Sends to graphics memory, in the order they were asked for, the textures of the prefetched
     /// pictures, up to this many bytes a frame: the rows that a worker has packed, while it packs
@@ -164,8 +166,9 @@ private:
     ByName<Prefetch> prefetches_;
     /// The prefetches whose texture is not made yet, in the order they were asked for.
     std::deque<std::string> prefetchOrder_;
-    /// Parsed lists are small, so they stay until they are taken.
+    /// Parsed lists are small, so they stay until they are taken; so do fonts.
     ByName<Job<PropertyList>> prefetchedLists_;
+    ByName<Job<BitmapFont::Description>> prefetchedFonts_;
     /// Made and not yet sent, in the order they were asked for.
     std::deque<Ref<Texture>> unsent_;
     int readsOnTheSpot_ = 0;

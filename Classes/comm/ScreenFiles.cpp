@@ -50,8 +50,13 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
                 "equip_jinbi.plist", "everyday_layer_list.plist", "everyday_layer_list_enja.plist",
                 "success_scene_img.plist", "success_scene_img1.plist",
                 "success_scene_img_enja.plist", "btn_list.plist", "nomenoy_layer_list.plist"},
-     .pictures = {localised("main_bg", true), whole("particle_ember.png")},
-     .lists = {{"level.plist"}, {"lizi_main.plist"}, localisedList("jineng_zhudong_item")},
+     .pictures = {localised("main_bg", true), whole("particle_ember.png"),
+                  whole("everyday_prize_day.png")},
+     .lists = {{"level.plist"},
+               {"lizi_main.plist"},
+               {"pirze.plist"},
+               localisedList("jineng_zhudong_item")},
+     .fonts = {"everyday_prize_day.fnt"},
      .next = {SCENE_MAP, SCENE_HELP, SCENE_SUCCESS, SCENE_GAME},
      .leadsTo = titleLeadsTo},
     // The world map, with its guide and the bottom bar.
@@ -61,6 +66,7 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
                 "nomenoy_layer_list.plist"},
      .pictures = {large("bg_final.png"), large("bg_map1.png"), large("bg_map2.png"),
                   whole("font_map_name.png"), whole("font_caidan.png")},
+     .fonts = {"font_map_name.fnt", "font_caidan.fnt"},
      .next = {SCENE_MAIN, SCENE_LEVEL, SCENE_HERO, SCENE_MAGIC, SCENE_FUBEN}},
     // The level selection; its equipment guide shows the hero screen's pictures.
     {.sheets = {"help_list.plist", "btn_list.plist", "nomenoy_layer_list.plist",
@@ -70,6 +76,7 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
      .pictures = {whole("font_map_name.png"), whole("level_jiantou_img.png"),
                   whole("particle_spark.png"), whole("particle_cross.png")},
      .lists = {{"lizi_level_guan.plist"}, {"lizi_level_box.plist"}, {"lizi_level_huifu.plist"}},
+     .fonts = {"font_map_name.fnt"},
      .next = {SCENE_MAP, SCENE_HERO, SCENE_GAME},
      .showsLoading = true},
     // The fight: its board and fighters, its effects, the drawer, the pause dialog, the
@@ -98,6 +105,7 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
      .lists = {{"level_item.plist"},
                localisedList("jineng_zhudong_item"),
                localisedList("jineng_beidong_item")},
+     .fonts = {"font_caidan.fnt"},
      .next = {SCENE_MAP, SCENE_MAGIC, SCENE_HERO, SCENE_FUBEN}},
     // The hero screen, with its upgrade dialog and the bottom bar.
     {.sheets = {"hero_scene_list.plist", "btn_daoju_big_list.plist", "hero_zhangbei_bai1.plist",
@@ -106,6 +114,7 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
                 "success_scene_img1.plist", "success_scene_img_enja.plist"},
      .pictures = {large("bg_final.png"), whole("heroscence_hero.png"), whole("font_caidan.png")},
      .lists = {{"dragon_equip.plist"}},
+     .fonts = {"font_caidan.fnt"},
      .next = {SCENE_MAP, SCENE_HERO, SCENE_MAGIC, SCENE_LEVEL, SCENE_FUBEN}},
     // The dungeon list and the bottom bar.
     {.sheets = {"equip_jinbi.plist", "help_list.plist", "btn_list.plist",
@@ -114,6 +123,7 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
                 "success_scene_img_enja.plist", "button_layer_list.plist"},
      .pictures = {large("bg_final.png"), whole("font_caidan.png")},
      .lists = {localisedList("jineng_zhudong_item")},
+     .fonts = {"font_caidan.fnt"},
      .next = {SCENE_MAP, SCENE_GAME, SCENE_HERO, SCENE_MAGIC}},
     // The lost fight.
     {.sheets = {"btn_list.plist", "finist_scene_wenzi_list.plist", "finist_scene_wenzi_enja.plist",
@@ -127,6 +137,7 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
                 "nomenoy_layer_list.plist", "btn_map_back.plist", "success_scene_img.plist",
                 "success_scene_img1.plist", "success_scene_img_enja.plist"},
      .pictures = {large("bg_final.png"), whole("font_caidan.png")},
+     .fonts = {"font_caidan.fnt"},
      .next = {SCENE_MAP}},
     // The won fight, with its treasure, level-up and achievement banners.
     {.sheets = {"btn_list.plist", "finist_scene_wenzi_list.plist", "finist_scene_wenzi_enja.plist",
@@ -194,6 +205,9 @@ void prefetch(SCENE_ID id) {
     for (const List& list : filesOf(id).lists) {
         engine::assets().prefetchPropertyList(
             list.localised ? CommFunc::getLocalDictionary(list.file) : std::string(list.file));
+    }
+    for (const std::string_view font : filesOf(id).fonts) {
+        engine::assets().prefetchBitmapFont(font);
     }
     for (const Picture& picture : filesOf(id).pictures) {
         const std::string file = fileOf(picture);

@@ -37,6 +37,9 @@ struct Files {
     /// The property lists that it reads, which the screens before it parse ahead: the game keeps
     /// every one that it has read.
     std::initializer_list<List> lists = {};
+    /// The bitmap fonts that it writes with, whose files the screens before it read ahead; their
+    /// pages stand among the pictures.
+    std::initializer_list<std::string_view> fonts = {};
     /// Every screen that it may switch to.
     std::initializer_list<SCENE_ID> next;
     /// Whether it may switch to one of them with the save as it stands; null when to any.

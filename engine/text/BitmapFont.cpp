@@ -51,22 +51,50 @@ std::string lineOf(const TiXmlElement& element) {
     return line;
 }
 
-}  // namespace
-
-BitmapFont::BitmapFont(std::string_view file) : file_(file) {
-    const auto text = readContentFile(file);
-    if (!text) {
-        return;
-    }
-    if (const auto problem = parse(*text)) {
-        fault("the bitmap font {} {}", file, *problem);
-        glyphs_.clear();
-    } else {
-        readable_ = true;
+void readLine(BitmapFont::Description& font, std::string_view line) {
+    if (line.starts_with("common ")) {
+        font.density = static_cast<float>(std::max(1, number(line, "density")));
+        font.lineHeight = static_cast<float>(number(line, "lineHeight")) / font.density;
+    } else if (line.starts_with("page ")) {
+        font.pageFiles[number(line, "id")] = field(line, "file");
+    } else if (line.starts_with("chars ")) {
+        font.declaredGlyphs = number(line, "count");
+    } else if (line.starts_with("char ") && !field(line, "xadvance").empty()) {
+        const Vec2 size = pair(line, "width", "height");
+        const auto id = static_cast<char32_t>(number(line, "id"));
+        font.glyphs[id] = {nullptr, Rect::at(pair(line, "x", "y"), size), size / font.density,
+                           pair(line, "xoffset", "yoffset") / font.density,
+                           static_cast<float>(number(line, "xadvance")) / font.density};
+        font.pageOf[id] = number(line, "page");
+    } else if (line.starts_with("kerning ")) {
+        font.kerning[pairKey(number(line, "first"), number(line, "second"))] =
+            static_cast<float>(number(line, "amount")) / font.density;
+    } else if (line.starts_with("distanceField ")) {
+        font.distanceField = true;
     }
 }
 
-std::optional<std::string> BitmapFont::parse(std::string_view text) {
+std::optional<std::string> parseXml(BitmapFont::Description& font, const std::string& text) {
+    TiXmlDocument document;
+    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    const TiXmlElement* root = document.FirstChildElement("font");
+    if (document.Error() || !root) {
+        return "is malformed";
+    }
+    // Pages, glyphs and kerning pairs stand in groups of their own.
+    for (const TiXmlElement* element = root->FirstChildElement(); element;
+         element = element->NextSiblingElement()) {
+        readLine(font, lineOf(*element));
+        for (const TiXmlElement* item = element->FirstChildElement(); item;
+             item = item->NextSiblingElement()) {
+            readLine(font, lineOf(*item));
+        }
+    }
+    return std::nullopt;
+}
+
+/// What keeps the text from being read, or nothing once it has been.
+std::optional<std::string> parse(BitmapFont::Description& font, std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) {  // Some editors begin a UTF-8 file with its mark.
         text.remove_prefix(3);
     }
@@ -74,79 +102,66 @@ std::optional<std::string> BitmapFont::parse(std::string_view text) {
         return "is in the binary form, which the game does not read; export it as text or XML";
     }
     if (text.starts_with("<")) {
-        if (auto problem = parseXml(std::string(text))) {
+        if (auto problem = parseXml(font, std::string(text))) {
             return problem;
         }
     } else {
         while (!text.empty()) {
             const std::string_view line = text.substr(0, text.find('\n'));
             text.remove_prefix(std::min(line.size() + 1, text.size()));
-            readLine(line);
+            readLine(font, line);
         }
     }
-    if (distanceField_) {
+    if (font.distanceField) {
         return "holds distance fields, which the game does not draw";
     }
-    if (lineHeight_ <= 0 || std::ssize(glyphs_) < declaredGlyphs_) {
+    if (font.lineHeight <= 0 || std::ssize(font.glyphs) < font.declaredGlyphs) {
         return "is malformed";
-    }
-    return loadPages();
-}
-
-std::optional<std::string> BitmapFont::parseXml(const std::string& text) {
-    TiXmlDocument document;
-    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    const TiXmlElement* font = document.FirstChildElement("font");
-    if (document.Error() || !font) {
-        return "is malformed";
-    }
-    // Pages, glyphs and kerning pairs stand in groups of their own.
-    for (const TiXmlElement* element = font->FirstChildElement(); element;
-         element = element->NextSiblingElement()) {
-        readLine(lineOf(*element));
-        for (const TiXmlElement* item = element->FirstChildElement(); item;
-             item = item->NextSiblingElement()) {
-            readLine(lineOf(*item));
-        }
     }
     return std::nullopt;
 }
 
-void BitmapFont::readLine(std::string_view line) {
-    if (line.starts_with("common ")) {
-        density_ = static_cast<float>(std::max(1, number(line, "density")));
-        lineHeight_ = static_cast<float>(number(line, "lineHeight")) / density_;
-    } else if (line.starts_with("page ")) {
-        pageFiles_[number(line, "id")] = field(line, "file");
-    } else if (line.starts_with("chars ")) {
-        declaredGlyphs_ = number(line, "count");
-    } else if (line.starts_with("char ") && !field(line, "xadvance").empty()) {
-        const Vec2 size = pair(line, "width", "height");
-        const auto id = static_cast<char32_t>(number(line, "id"));
-        glyphs_[id] = {nullptr, Rect::at(pair(line, "x", "y"), size), size / density_,
-                       pair(line, "xoffset", "yoffset") / density_,
-                       static_cast<float>(number(line, "xadvance")) / density_};
-        pageOf_[id] = number(line, "page");
-    } else if (line.starts_with("kerning ")) {
-        kerning_[pairKey(number(line, "first"), number(line, "second"))] =
-            static_cast<float>(number(line, "amount")) / density_;
-    } else if (line.starts_with("distanceField ")) {
-        distanceField_ = true;
+}  // namespace
+
+BitmapFont::Description BitmapFont::describe(std::string_view file) {
+    Description font;
+    if (const auto text = readContentFile(file)) {
+        font.found = true;
+        font.problem = parse(font, *text);
+    }
+    return font;
+}
+
+BitmapFont::BitmapFont(std::string_view file) : BitmapFont(file, describe(file)) {}
+
+BitmapFont::BitmapFont(std::string_view file, Description description)
+    : file_(file), font_(std::move(description)) {
+    if (!font_.found) {
+        return;
+    }
+    if (!font_.problem) {
+        font_.problem = loadPages();
+    }
+    if (font_.problem) {
+        fault("the bitmap font {} {}", file_, *font_.problem);
+        font_.glyphs.clear();
+    } else {
+        readable_ = true;
     }
 }
 
 std::optional<std::string> BitmapFont::loadPages() {
     std::map<int, Ref<Texture>> pages;
-    for (const auto& [id, name] : pageFiles_) {
+    for (const auto& [id, name] : font_.pageFiles) {
         if (name.empty()) {
             return "is malformed";
         }
         pages[id] = assets().texture(siblingOf(file_, name));
     }
-    for (auto& [character, glyph] : glyphs_) {
-        const auto page = pages.find(pageOf_[character]);
+    for (auto& [character, glyph] : font_.glyphs) {
+        const auto page = pages.find(font_.pageOf[character]);
         if (page == pages.end()) {
-            return fmt::format("has no page {}", pageOf_[character]);
+            return fmt::format("has no page {}", font_.pageOf[character]);
         }
         glyph.texture = page->second;
     }
@@ -155,7 +170,7 @@ std::optional<std::string> BitmapFont::loadPages() {
 
 const BitmapFont::Glyph& BitmapFont::glyph(char32_t character) const {
     static const Glyph none{};
-    if (const auto found = glyphs_.find(character); found != glyphs_.end()) {
+    if (const auto found = font_.glyphs.find(character); found != font_.glyphs.end()) {
         return found->second;
     }
     if (readable_) {
@@ -165,11 +180,11 @@ const BitmapFont::Glyph& BitmapFont::glyph(char32_t character) const {
 }
 
 float BitmapFont::kerning(char32_t first, char32_t second) const {
-    if (kerning_.empty()) {
+    if (font_.kerning.empty()) {
         return 0;
     }
-    const auto found = kerning_.find(pairKey(first, second));
-    return found != kerning_.end() ? found->second : 0;
+    const auto found = font_.kerning.find(pairKey(first, second));
+    return found != font_.kerning.end() ? found->second : 0;
 }
 
 }  // namespace engine

@@ -26,32 +26,42 @@ public:
         float advance = 0;
     };
 
-    explicit BitmapFont(std::string_view file);
+    /// What a font's file says: all of the font but its pages' textures, which only the game
+    /// thread makes. Reading it touches nothing else, so that a worker may do it.
+    struct Description {
+        /// Whether the file could be read at all; a missing file is reported as it is read.
+        bool found = false;
+        /// What keeps the font from being used, or nothing.
+        std::optional<std::string> problem;
+        float lineHeight = 0;
+        float density = 1;
+        int declaredGlyphs = 1;
+        bool distanceField = false;
+        std::map<int, std::string> pageFiles;
+        std::unordered_map<char32_t, int> pageOf;
+        std::unordered_map<char32_t, Glyph> glyphs;
+        std::unordered_map<std::uint64_t, float> kerning;
+    };
+    static Description describe(std::string_view file);
 
-    float lineHeight() const { return lineHeight_; }
-    bool hasGlyph(char32_t character) const { return glyphs_.contains(character); }
+    explicit BitmapFont(std::string_view file);
+    /// A font of what `describe` read of `file`; reports what keeps it from being used.
+    BitmapFont(std::string_view file, Description description);
+
+    float lineHeight() const { return font_.lineHeight; }
+    bool hasGlyph(char32_t character) const { return font_.glyphs.contains(character); }
     /// A character that the font lacks is a fault, and has an empty glyph.
     const Glyph& glyph(char32_t character) const;
     /// What to add to the advance of `first` when `second` follows it.
     float kerning(char32_t first, char32_t second) const;
 
 private:
-    /// What keeps the file from being read, or nothing once it has been.
-    std::optional<std::string> parse(std::string_view text);
-    std::optional<std::string> parseXml(const std::string& text);
-    void readLine(std::string_view line);
+    /// What keeps the pages from being loaded, or nothing once they are.
     std::optional<std::string> loadPages();
 
     std::string file_;
-    float lineHeight_ = 0;
-    float density_ = 1;
-    int declaredGlyphs_ = 1;
-    bool distanceField_ = false;
+    Description font_;
     bool readable_ = false;
-    std::map<int, std::string> pageFiles_;
-    std::unordered_map<char32_t, int> pageOf_;
-    std::unordered_map<char32_t, Glyph> glyphs_;
-    std::unordered_map<std::uint64_t, float> kerning_;
 };
 
 }  // namespace engine

@@ -67,6 +67,9 @@ TEST_F(Daily, AStreakGrowsToItsFifthDayAndAMissedDayBreaksIt) {
 
 TEST_F(Daily, ANewPlayersBoxClosesOnlyByTheClaim) {
     startOn("2031-04-05");
+    ASSERT_TRUE(offersPrize());
+    // The title has the box's table, font and font page read ahead.
+    EXPECT_THAT(engine::assets().lastReadOnTheSpot(), testing::IsEmpty());
     EXPECT_FALSE(shows(byTag(TAG_PRIZE_CLOSE)));
     tap(byTag(TAG_PRIZE_ROW + 1));
     drag(centreOf(byFrame("everyday_item_bg_click.png")), {320, 20});
