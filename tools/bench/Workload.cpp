@@ -10,6 +10,7 @@
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/UserDefault.h"
 #include "engine/core/Log.h"
+#include "engine/files/Loader.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "hosts/headless/TemporaryFolder.h"
 #include "tools/bench/Measure.h"
@@ -101,9 +102,12 @@ public:
         }
     }
 
-    /// Resident memory after a drawn frame, which has the driver free the textures deleted since
-    /// the last one, and once the allocator has given back what it can.
+    /// Resident memory once the loader's workers have done what they were asked, whose progress
+    /// would else weigh as much as what the game holds, after a drawn frame, which has the driver
+    /// free the textures deleted since the last one, and once the allocator has given back what it
+    /// can.
     double settledResidentMegabytes() {
+        engine::loader().waitUntilIdle();
         game_.draw();
         return trimmedResidentMegabytes();
     }
