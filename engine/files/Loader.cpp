@@ -44,7 +44,10 @@ void Task::reportFaults() {
 }  // namespace detail
 
 int Loader::defaultWorkers() {
-    constexpr int kMostWorkers = 3;
+    // A fight asks for some 80 ms of decoding and parsing at once, and its building waits for a
+    // part of it: with four workers rather than three, the bench's plays waited about a third
+    // less, and the fourth's arena held no more at the peak than runs differ by.
+    constexpr int kMostWorkers = 4;
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(cores - 1, 1, kMostWorkers);
 }
