@@ -43,9 +43,20 @@ Boss::Boss(GameScene& battle, const MonsterStats& stats)
 void Boss::prefetch(const MonsterStats& stats) {
     for (int member = 0; member < kGroupSize; ++member) {
         const int id = monsterId(stats.spId, member);
-        SpriterDataManager::sharedSpriterDataManager()->prefetchSpriterCache(
-            roster::skeletonFile(id));
+        prefetchSkeleton(stats.spId, member);
         assets().prefetchSheet(roster::sheetFile(id), roster::sheetTextureFile(id));
+    }
+}
+
+void Boss::prefetchSkeleton(int group, int member) {
+    SpriterDataManager::sharedSpriterDataManager()->prefetchSpriterCache(
+        roster::skeletonFile(monsterId(group, member)));
+}
+
+void Boss::forgetSkeletons(int group) {
+    for (int member = 0; member < kGroupSize; ++member) {
+        SpriterDataManager::sharedSpriterDataManager()->forget(
+            roster::skeletonFile(monsterId(group, member)));
     }
 }
 

@@ -14,6 +14,11 @@ public:
     Boss(GameScene& battle, const MonsterStats& stats);
     /// Has the loader read the files of the group ahead.
     static void prefetch(const MonsterStats& stats);
+    /// Has the loader read ahead the skeleton of one member of a group, the longest of its files
+    /// to read, for a screen from which the group's fights begin.
+    static void prefetchSkeleton(int group, int member);
+    /// Forgets the group's skeletons that were read ahead and that no fight has taken.
+    static void forgetSkeletons(int group);
     /// Loads the skeleton and sheet of the next member that may still come on in a fight of so
     /// many monsters, if one is not loaded yet.
     void loadNextComing(int monsters);

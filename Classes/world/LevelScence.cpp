@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <array>
 
+#include "Classes/battle/Boss.h"
+#include "Classes/battle/rules/FightSetup.h"
 #include "Classes/comm/Achievements.h"
 #include "Classes/comm/CommFunc.h"
 #include "Classes/comm/CurrencyBar.h"
+#include "Classes/comm/FightTables.h"
 #include "Classes/comm/GameManager.h"
 #include "Classes/comm/GuideOverlay.h"
 #include "Classes/comm/JavaPart.h"
@@ -37,6 +40,9 @@ constexpr int kGlowZ = 119;
 
 /// Lets the loading overlay be drawn before the work begins.
 constexpr float kLoadDelay = 0.1F;
+/// After the building, while the overlay lingers.
+constexpr float kFirstSkeletonRead = 0.3F;
+constexpr float kSkeletonReadsApart = 0.15F;
 constexpr float kLeaveDelay = 0.1F;
 
 constexpr Vec2 kPanelSize{240, 68};
@@ -91,6 +97,11 @@ void LevelScence::onReady() {
 
 void LevelScence::onExit() {
     javaPart::displayAD(false);
+    if (GameManager::sharedGameManager()->getCurrentScene() != SCENE_GAME) {
+        for (const int group : monsterGroups_) {
+            Boss::forgetSkeletons(group);
+        }
+    }
 }
 
 bool LevelScence::anySet(std::initializer_list<keys::BoolKey> flags, bool fallback) {
@@ -123,6 +134,7 @@ void LevelScence::lodingRES() {
         }
     }
     LodingLayer::report(*this, 0.8F);
+    prefetchMonsters();
 
     UserDefault::saveIntCf(keys::areaStars(iAreaTag), iStarNum);
     addStarCount(*menu, panel);
@@ -135,6 +147,31 @@ void LevelScence::lodingRES() {
         UserDefault::saveBoolCf(keys::kDifficultiesOpened, false);
     }
     LodingLayer::report(*this, 1.0F);
+}
+
+void LevelScence::prefetchMonsters() {
+    for (const LevelSprite* marker : ccArrLevelSprite) {
+        if (marker->iType != LEVEL_ENTRY_NORMAL || marker->iEntryState == LEVEL_STATE_CLOSED) {
+            continue;
+        }
+        const auto row = readFightRow(false, iAreaTag, marker->iIndex);
+        const auto fight = row ? levelFight(*row, DIFF_EASY) : std::nullopt;
+        if (fight &&
+            std::ranges::find(monsterGroups_, fight->monster.spId) == monsterGroups_.end()) {
+            monsterGroups_.push_back(fight->monster.spId);
+        }
+    }
+    // The skeletons take a fight's building longest to read. Read here while the player chooses,
+    // a member at a time, after the screen's own pictures: each read holds some fourteen times its
+    // file for a moment, and all at once they would raise the game's peak by some megabytes.
+    for (int member = 0; member < kGroupSize; ++member) {
+        run(sequence(delay(kFirstSkeletonRead + kSkeletonReadsApart * static_cast<float>(member)),
+                     call([this, member] {
+                         for (const int group : monsterGroups_) {
+                             Boss::prefetchSkeleton(group, member);
+                         }
+                     })));
+    }
 }
 
 void LevelScence::addAreaName(const Node& header) {

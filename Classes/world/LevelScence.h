@@ -49,6 +49,8 @@ private:
 
     // Building.
     void lodingRES();
+    /// Has the loader read ahead the skeletons of the monsters that the open fights show.
+    void prefetchMonsters();
     void addAreaName(const engine::Node& header);
     void addButtons(engine::Menu& menu);
     void addHero(engine::Vec2 start);
@@ -103,6 +105,8 @@ private:
     void acceptGift();
 
     int iAreaTag;
+    /// The monster groups of the fights that it offers, whose skeletons it has read ahead.
+    std::vector<int> monsterGroups_;
     int iBattleNum = 0;  ///< the area's number of fights
     int iStarNum = 0;
     std::vector<LevelSprite*> ccArrLevelSprite;  ///< the entries in record order

@@ -23,6 +23,8 @@ public:
     /// not sprite-sheet frames.
     void prefetchPictures(const std::string& scmlFile);
 
+    /// Whether a read of the file was asked for ahead and nothing has taken it yet.
+    bool isPrefetched(const std::string& scmlFile) const { return prefetched_.contains(scmlFile); }
     /// Null for a file that is not cached.
     std::shared_ptr<const _SpriterCache> getSpriterCache(const std::string& scmlFile) const;
 

@@ -1,11 +1,16 @@
 #include <fmt/core.h>
 
+#include "Classes/battle/Roster.h"
+#include "Classes/battle/rules/FightSetup.h"
 #include "Classes/comm/Achievements.h"
+#include "Classes/comm/FightTables.h"
 #include "Classes/comm/GuideOverlay.h"
 #include "Classes/comm/SucItem.h"
+#include "Classes/comm/spriter/SpriterDataManager.h"
 #include "Classes/world/DifficultLayer.h"
 #include "Classes/world/LevelRecords.h"
 #include "Classes/world/LevelScence.h"
+#include "engine/files/Loader.h"
 #include "tests/Classes/world/WorldTest.h"
 
 using engine::Vec2;
@@ -80,6 +85,34 @@ TEST_F(Level, ThePickerStartsTheFightAtTheChosenDifficulty) {
     EXPECT_TRUE(showsPicker());
     tap(hell);
     expectFight(false, 105, 1, DIFF_HELL);
+}
+
+TEST_F(Level, ItsMonstersSkeletonsAreReadAheadForItsFightAndForgottenOnTheWayBack) {
+    passFirstFight();
+    const int group =
+        levelFight(readFightRow(false, 105, 1).value(), DIFF_EASY).value().monster.spId;
+    const auto readAhead = [group] {
+        int count = 0;
+        for (int member = 0; member < kGroupSize; ++member) {
+            count += SpriterDataManager::sharedSpriterDataManager()->isPrefetched(
+                roster::skeletonFile(monsterId(group, member)));
+        }
+        return count;
+    };
+    for (const SCENE_ID next : {SCENE_MAP, SCENE_GAME}) {
+        SCOPED_TRACE(next);
+        visit(105);
+        EXPECT_EQ(readAhead(), kGroupSize);
+        engine::loader().waitUntilIdle();  // what is still being read is forgotten later
+        if (next == SCENE_GAME) {
+            jumpTo(1);
+            tap(find<DifficultLayer>().child(TAG_DIFF_EASY)->windowBounds().centre());
+        } else {
+            tap(byFrame("btn_map_back1.png"));
+        }
+        stepUntilScene(next);
+        EXPECT_EQ(readAhead(), next == SCENE_GAME ? kGroupSize : 0);
+    }
 }
 
 TEST_F(Level, WhileTeachingOnlyEasyCanBeChosenAndTheLockedButtonsHideWhatLiesBelow) {
