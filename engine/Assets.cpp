@@ -480,20 +480,26 @@ void Assets::sendFinishedPictures() {
     // When nothing else waits to be sent, a picture's texture is made as soon as its worker has
     // begun to pack it, and takes the rows as they come, which are then let go: the picture and
     // its texture never lie whole in memory side by side. Made while others wait, its texture
-    // would only take its memory earlier.
+    // would only take its memory earlier. The driver clears the whole of a new texture's memory,
+    // whose pages the system then hands over one by one, which here took 0.65 to 0.85 ms a
+    // megabyte, far more than sending the rows: one texture a frame is made ahead of its drawing.
     bool sending = std::ranges::any_of(unsent_, [](const Ref<Texture>& texture) {
         return texture->isShared() && !texture->isFinished();
     });
+    bool made = false;
     for (auto name = prefetchOrder_.begin(); name != prefetchOrder_.end();) {
         const auto found = prefetches_.find(*name);
         if (found != prefetches_.end() && !found->second.texture) {
             Prefetch& prefetch = found->second;
-            if (!prefetch.job.isDone() && (sending || !prefetch.streamed->texels.hasBegun())) {
+            const bool ready =
+                prefetch.job.isDone() || (!sending && prefetch.streamed->texels.hasBegun());
+            if (made || !ready) {
                 ++name;
                 continue;
             }
             if (textureOf(prefetch)) {
                 sending = true;
+                made = true;
             }
         }
         name = prefetchOrder_.erase(name);

@@ -86,7 +86,8 @@ public:
 
     /// Sends to graphics memory, in the order they were asked for, the textures of the prefetched
     /// pictures, up to this many bytes a frame: the rows that a worker has packed, while it packs
-    /// the rest. A texture that is drawn before its turn is sent whole as it is drawn. Here, 2 MiB
+    /// the rest. It makes one of those textures a frame at most. A texture that is drawn before
+    /// its turn is made and sent whole as it is drawn. Here, 2 MiB
     /// of 16-bit texels took 4 to 8 ms on a busy machine, which left too little of a frame for the
     /// rest.
     static constexpr std::size_t kUploadBytesPerFrame = std::size_t{1} << 20U;

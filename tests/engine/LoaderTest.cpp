@@ -137,6 +137,21 @@ TEST_F(InlinePrefetch, EachFrameSendsABoundedAmount) {
     EXPECT_TRUE(drawn.texture->isFinished());
 }
 
+TEST_F(InlinePrefetch, EachFrameMakesOneTextureAhead) {
+    constexpr int kScale = 16;
+    constexpr std::size_t kBytes = std::size_t{4} * (2 * kScale) * (2 * kScale);
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = fmt::format("ahead{}.png", i);
+        writeFile(name, png({"RG", "BW"}, kScale));
+        assets().prefetchTexture(name);
+    }
+    const std::size_t before = Texture::livingBytes();
+    for (std::size_t frame = 1; frame <= 3; ++frame) {
+        step();
+        EXPECT_EQ(Texture::livingBytes() - before, frame * kBytes);
+    }
+}
+
 TEST_F(Prefetch, AFaultOnAWorkerIsReportedOnceByNameWhenTaken) {
     writeFile("bad.png", png({"R"}).substr(0, 40));
     writeFile("good.png", png({"R"}));
