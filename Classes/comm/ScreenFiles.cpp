@@ -125,7 +125,7 @@ const std::array<Files, SCENE_WC + 1> kFiles = {{
                 "success_scene_img.plist", "success_scene_img1.plist",
                 "success_scene_img_enja.plist", "button_layer_list.plist"},
      .pictures = {large("bg_final.png"), whole("font_caidan.png")},
-     .lists = {localisedList("jineng_zhudong_item")},
+     .lists = {localisedList("jineng_zhudong_item"), {"fuben_data.plist"}},
      .fonts = {"font_caidan.fnt"},
      .next = {SCENE_MAP, SCENE_GAME, SCENE_HERO, SCENE_MAGIC}},
     // The lost fight.

@@ -2,11 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
+#include "Classes/battle/rules/FightSetup.h"
 #include "Classes/comm/ButtonLayer.h"
 #include "Classes/comm/CommFunc.h"
 #include "Classes/comm/CurrencyBar.h"
+#include "Classes/comm/FightTables.h"
 #include "Classes/comm/GameManager.h"
 #include "Classes/comm/JavaPart.h"
 #include "Classes/comm/NoMoneyLayer.h"
@@ -88,6 +92,12 @@ Ref<Scene> FubenScence::scene() {
     return sceneOf(make<FubenScence>());
 }
 
+void FubenScence::onExit() {
+    if (GameManager::sharedGameManager()->getCurrentScene() != SCENE_GAME) {
+        monstersAhead_.forget();
+    }
+}
+
 void FubenScence::onBackKey() {
     GameManager::sharedGameManager()->runSceneWithID(SCENE_MAP, kFirstArea);
 }
@@ -155,9 +165,17 @@ void FubenScence::intoScend() {
     taskMenu_ = taskPage_->add(make<Menu>(), kPageZ);
     SpriteItem* back = addBackItem(*taskMenu_, menuHandler());
     back->setPosition({width() + back->width() / 2, child(TAG_FUBEN_HEAD)->bounds().y});
+    std::vector<int> groups;
     for (int task = 0; task < dungeons::kTaskCount; ++task) {
         addTask(task);
+        const int level = dungeons::levelOf(dungeon_);
+        const auto row = readFightRow(true, level, task);
+        const auto fight = row ? dungeonFight(*row, level) : std::nullopt;
+        if (fight) {
+            groups.push_back(fight->monster.spId);
+        }
     }
+    monstersAhead_.read(*this, groups, 0);
 }
 
 void FubenScence::addTask(int task) {
@@ -184,6 +202,7 @@ void FubenScence::closeTasks() {
     taskPage_->run(sequence(slideOut(1), call([page = taskPage_] { backEnd(*page); })));
     taskPage_ = nullptr;
     taskMenu_ = nullptr;
+    monstersAhead_.forget();
 }
 
 MenuItem::Handler FubenScence::menuHandler() {

@@ -2,6 +2,7 @@
 /// tasks that slides in over it.
 #pragma once
 
+#include "Classes/battle/MonstersAhead.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/TableView.h"
 
@@ -16,6 +17,7 @@ public:
 protected:
     void onEnter() override { listenToBackKey(); }
     void onReady() override { lodingRES(); }
+    void onExit() override;
     void onBackKey() override;
 
 private:
@@ -43,4 +45,6 @@ private:
     engine::Node* taskPage_ = nullptr;
     engine::Menu* taskMenu_ = nullptr;
     int dungeon_ = 0;
+    /// Those of the tasks of the page.
+    MonstersAhead monstersAhead_;
 };

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 
-#include "Classes/battle/Boss.h"
 #include "Classes/battle/rules/FightSetup.h"
 #include "Classes/comm/Achievements.h"
 #include "Classes/comm/CommFunc.h"
@@ -40,9 +39,8 @@ constexpr int kGlowZ = 119;
 
 /// Lets the loading overlay be drawn before the work begins.
 constexpr float kLoadDelay = 0.1F;
-/// After the building, while the overlay lingers.
-constexpr float kFirstSkeletonRead = 0.3F;
-constexpr float kSkeletonReadsApart = 0.15F;
+/// After the building, while the overlay lingers, once the screen's own pictures are decoded.
+constexpr float kMonstersReadAfter = 0.3F;
 constexpr float kLeaveDelay = 0.1F;
 
 constexpr Vec2 kPanelSize{240, 68};
@@ -98,9 +96,7 @@ void LevelScence::onReady() {
 void LevelScence::onExit() {
     javaPart::displayAD(false);
     if (GameManager::sharedGameManager()->getCurrentScene() != SCENE_GAME) {
-        for (const int group : monsterGroups_) {
-            Boss::forgetSkeletons(group);
-        }
+        monstersAhead_.forget();
     }
 }
 
@@ -134,7 +130,7 @@ void LevelScence::lodingRES() {
         }
     }
     LodingLayer::report(*this, 0.8F);
-    prefetchMonsters();
+    readMonstersAhead();
 
     UserDefault::saveIntCf(keys::areaStars(iAreaTag), iStarNum);
     addStarCount(*menu, panel);
@@ -149,29 +145,19 @@ void LevelScence::lodingRES() {
     LodingLayer::report(*this, 1.0F);
 }
 
-void LevelScence::prefetchMonsters() {
+void LevelScence::readMonstersAhead() {
+    std::vector<int> groups;
     for (const LevelSprite* marker : ccArrLevelSprite) {
         if (marker->iType != LEVEL_ENTRY_NORMAL || marker->iEntryState == LEVEL_STATE_CLOSED) {
             continue;
         }
         const auto row = readFightRow(false, iAreaTag, marker->iIndex);
         const auto fight = row ? levelFight(*row, DIFF_EASY) : std::nullopt;
-        if (fight &&
-            std::ranges::find(monsterGroups_, fight->monster.spId) == monsterGroups_.end()) {
-            monsterGroups_.push_back(fight->monster.spId);
+        if (fight) {
+            groups.push_back(fight->monster.spId);
         }
     }
-    // The skeletons take a fight's building longest to read. Read here while the player chooses,
-    // a member at a time, after the screen's own pictures: each read holds some fourteen times its
-    // file for a moment, and all at once they would raise the game's peak by some megabytes.
-    for (int member = 0; member < kGroupSize; ++member) {
-        run(sequence(delay(kFirstSkeletonRead + kSkeletonReadsApart * static_cast<float>(member)),
-                     call([this, member] {
-                         for (const int group : monsterGroups_) {
-                             Boss::prefetchSkeleton(group, member);
-                         }
-                     })));
-    }
+    monstersAhead_.read(*this, groups, kMonstersReadAfter);
 }
 
 void LevelScence::addAreaName(const Node& header) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/battle/MonstersAhead.h"
 #include "Classes/comm/Keys.h"
 #include "Classes/comm/NoMoneyLayer.h"
 #include "Classes/world/LevelSprite.h"
@@ -50,7 +51,7 @@ private:
     // Building.
     void lodingRES();
     /// Has the loader read ahead the skeletons of the monsters that the open fights show.
-    void prefetchMonsters();
+    void readMonstersAhead();
     void addAreaName(const engine::Node& header);
     void addButtons(engine::Menu& menu);
     void addHero(engine::Vec2 start);
@@ -105,8 +106,7 @@ private:
     void acceptGift();
 
     int iAreaTag;
-    /// The monster groups of the fights that it offers, whose skeletons it has read ahead.
-    std::vector<int> monsterGroups_;
+    MonstersAhead monstersAhead_;
     int iBattleNum = 0;  ///< the area's number of fights
     int iStarNum = 0;
     std::vector<LevelSprite*> ccArrLevelSprite;  ///< the entries in record order

@@ -1,6 +1,9 @@
+#include "Classes/battle/rules/FightSetup.h"
 #include "Classes/comm/CurrencyBar.h"
+#include "Classes/comm/FightTables.h"
 #include "Classes/world/Areas.h"
 #include "Classes/world/FubenScence.h"
+#include "engine/files/Loader.h"
 #include "tests/Classes/world/WorldTest.h"
 
 using engine::Vec2;
@@ -59,6 +62,22 @@ TEST_F(Dungeons, OneRunIsFreeAndTheNextOnesGrowDearer) {
     EXPECT_TRUE(showsText("tip_diamonds_short"));
     EXPECT_EQ(wallet::diamonds(), 3);
     EXPECT_EQ(storedInt(keys::dungeonRunPrice(2, 1)), 4);
+}
+
+TEST_F(Dungeons, ATaskPageHasItsMonstersSkeletonsReadAheadUntilItClosesWithoutAFight) {
+    store().setInt(keys::dungeonFreeRuns(2, 1), 1);
+    const int group = dungeonFight(readFightRow(true, 10, 1).value(), 10).value().monster.spId;
+    openTasks(2);
+    EXPECT_EQ(skeletonsReadAhead(group), kGroupSize);
+    engine::loader().waitUntilIdle();  // what is still being read is forgotten later
+    tap(byTag(TAG_BACK));
+    EXPECT_EQ(skeletonsReadAhead(group), 0);
+
+    openTasks(2);
+    engine::loader().waitUntilIdle();
+    tap(byTag(TAG_FUBEN_TASK + 1));
+    stepUntilScene(SCENE_GAME);
+    EXPECT_EQ(skeletonsReadAhead(group), kGroupSize);
 }
 
 TEST_F(Dungeons, ASecondPressOfBackDoesNotMoveTheListAgain) {

@@ -1,12 +1,10 @@
 #include <fmt/core.h>
 
-#include "Classes/battle/Roster.h"
 #include "Classes/battle/rules/FightSetup.h"
 #include "Classes/comm/Achievements.h"
 #include "Classes/comm/FightTables.h"
 #include "Classes/comm/GuideOverlay.h"
 #include "Classes/comm/SucItem.h"
-#include "Classes/comm/spriter/SpriterDataManager.h"
 #include "Classes/world/DifficultLayer.h"
 #include "Classes/world/LevelRecords.h"
 #include "Classes/world/LevelScence.h"
@@ -91,18 +89,10 @@ TEST_F(Level, ItsMonstersSkeletonsAreReadAheadForItsFightAndForgottenOnTheWayBac
     passFirstFight();
     const int group =
         levelFight(readFightRow(false, 105, 1).value(), DIFF_EASY).value().monster.spId;
-    const auto readAhead = [group] {
-        int count = 0;
-        for (int member = 0; member < kGroupSize; ++member) {
-            count += SpriterDataManager::sharedSpriterDataManager()->isPrefetched(
-                roster::skeletonFile(monsterId(group, member)));
-        }
-        return count;
-    };
     for (const SCENE_ID next : {SCENE_MAP, SCENE_GAME}) {
         SCOPED_TRACE(next);
         visit(105);
-        EXPECT_EQ(readAhead(), kGroupSize);
+        EXPECT_EQ(skeletonsReadAhead(group), kGroupSize);
         engine::loader().waitUntilIdle();  // what is still being read is forgotten later
         if (next == SCENE_GAME) {
             jumpTo(1);
@@ -111,7 +101,7 @@ TEST_F(Level, ItsMonstersSkeletonsAreReadAheadForItsFightAndForgottenOnTheWayBac
             tap(byFrame("btn_map_back1.png"));
         }
         stepUntilScene(next);
-        EXPECT_EQ(readAhead(), next == SCENE_GAME ? kGroupSize : 0);
+        EXPECT_EQ(skeletonsReadAhead(group), next == SCENE_GAME ? kGroupSize : 0);
     }
 }
 

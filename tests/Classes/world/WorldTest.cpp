@@ -3,8 +3,11 @@
 #include <fmt/core.h>
 
 #include "Classes/battle/GameScene.h"
+#include "Classes/battle/Roster.h"
+#include "Classes/battle/rules/FightSetup.h"
 #include "Classes/comm/CommFunc.h"
 #include "Classes/comm/LodingLayer.h"
+#include "Classes/comm/spriter/SpriterDataManager.h"
 
 void WorldTest::passFirstFight() {
     store().setBool(keys::kFirstWinPending, false);
@@ -37,6 +40,15 @@ void WorldTest::closeMessage() {
 
 void WorldTest::waitForLoading() {
     stepUntil([this] { return !shows(byType<LodingLayer>()); });
+}
+
+int WorldTest::skeletonsReadAhead(int group) {
+    int count = 0;
+    for (int member = 0; member < kGroupSize; ++member) {
+        count += SpriterDataManager::sharedSpriterDataManager()->isPrefetched(
+            roster::skeletonFile(monsterId(group, member)));
+    }
+    return count;
 }
 
 void WorldTest::expectFight(bool dungeon, int level, int entry, int difficulty) {

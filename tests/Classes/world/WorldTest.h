@@ -22,6 +22,8 @@ protected:
     void closeMessage();
     void waitForLoading();
     void expectFight(bool dungeon, int level, int entry, int difficulty);
+    /// How many of a monster group's skeletons were asked for ahead and not taken yet.
+    static int skeletonsReadAhead(int group);
 };
 
 /// A property list of texts.
