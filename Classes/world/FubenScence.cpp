@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -165,10 +164,10 @@ void FubenScence::intoScend() {
     taskMenu_ = taskPage_->add(make<Menu>(), kPageZ);
     SpriteItem* back = addBackItem(*taskMenu_, menuHandler());
     back->setPosition({width() + back->width() / 2, child(TAG_FUBEN_HEAD)->bounds().y});
+    const int level = dungeons::levelOf(dungeon_);
     std::vector<int> groups;
     for (int task = 0; task < dungeons::kTaskCount; ++task) {
         addTask(task);
-        const int level = dungeons::levelOf(dungeon_);
         const auto row = readFightRow(true, level, task);
         const auto fight = row ? dungeonFight(*row, level) : std::nullopt;
         if (fight) {

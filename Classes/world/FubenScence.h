@@ -45,6 +45,6 @@ private:
     engine::Node* taskPage_ = nullptr;
     engine::Menu* taskMenu_ = nullptr;
     int dungeon_ = 0;
-    /// Those of the tasks of the page.
+    /// The monsters of the page's tasks.
     MonstersAhead monstersAhead_;
 };
